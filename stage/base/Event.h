@@ -1,0 +1,110 @@
+// Multicast events. Raising works on a snapshot, so handlers may connect or disconnect (themselves
+// or others) while being called; a disconnected handler is not called again, even within a raise.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "stage/base/Liveness.h"
+
+namespace stage {
+
+namespace detail {
+struct SlotState {
+  bool connected = true;
+  Liveness owner;
+  [[nodiscard]] bool Live() const { return connected && owner.Alive(); }
+};
+}  // namespace detail
+
+class Connection final {
+ public:
+  Connection() = default;
+  explicit Connection(std::weak_ptr<detail::SlotState> slot) : slot_(std::move(slot)) {}
+
+  void Disconnect() {
+    if (auto slot = slot_.lock()) slot->connected = false;
+  }
+  [[nodiscard]] bool Connected() const {
+    const auto slot = slot_.lock();
+    return slot && slot->Live();
+  }
+
+ private:
+  std::weak_ptr<detail::SlotState> slot_;
+};
+
+// Disconnects when it goes out of scope; members of the subscriber end its subscriptions.
+class ScopedConnection final {
+ public:
+  ScopedConnection() = default;
+  ScopedConnection(Connection connection) : connection_(std::move(connection)) {}  // NOLINT: implicit by design
+  ~ScopedConnection() { connection_.Disconnect(); }
+  ScopedConnection(ScopedConnection&& other) noexcept : connection_(std::exchange(other.connection_, {})) {}
+  ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+    if (this != &other) {
+      connection_.Disconnect();
+      connection_ = std::exchange(other.connection_, {});
+    }
+    return *this;
+  }
+  ScopedConnection(const ScopedConnection&) = delete;
+  ScopedConnection& operator=(const ScopedConnection&) = delete;
+
+  void Disconnect() { connection_.Disconnect(); }
+  [[nodiscard]] bool Connected() const { return connection_.Connected(); }
+
+ private:
+  Connection connection_;
+};
+
+template <typename... Args>
+class Event final {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  // The handler is dropped once `owner` has died, without any explicit disconnect.
+  Connection Connect(Handler handler, Liveness owner = {}) {
+    Prune();
+    auto slot = std::make_shared<Slot>();
+    slot->owner = std::move(owner);
+    slot->handler = std::move(handler);
+    slots_.push_back(slot);
+    return Connection(slot);
+  }
+
+  void Raise(Args... args) {
+    const std::vector<std::shared_ptr<Slot>> snapshot = slots_;
+    for (const auto& slot : snapshot) {
+      if (slot->Live()) slot->handler(args...);
+    }
+    Prune();
+  }
+
+  void Clear() {
+    for (const auto& slot : slots_) slot->connected = false;
+    slots_.clear();
+  }
+
+  [[nodiscard]] std::size_t Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return slot->Live(); }));
+  }
+  [[nodiscard]] bool Empty() const { return Count() == 0; }
+
+ private:
+  struct Slot : detail::SlotState {
+    Handler handler;
+  };
+
+  void Prune() {
+    std::erase_if(slots_, [](const auto& slot) { return !slot->Live(); });
+  }
+
+  std::vector<std::shared_ptr<Slot>> slots_;
+};
+
+}  // namespace stage
