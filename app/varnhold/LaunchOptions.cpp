@@ -1,0 +1,61 @@
+#include "app/varnhold/LaunchOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace varnhold {
+namespace {
+
+using Parsed = stage::Result<LaunchOptions>;
+
+stage::Result<long> ParseFrameCount(std::string_view text) {
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+    return stage::Result<long>::Fail("--frames needs a positive whole number, got \"" + std::string(text) + "\"");
+  }
+  return stage::Result<long>::Ok(value);
+}
+
+}  // namespace
+
+const char* LaunchUsage() {
+  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n"
+         "                [--remote-config FILE] [--cmd JSON]...\n";
+}
+
+stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments) {
+  LaunchOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    if (argument == "--help" || argument == "-h") {
+      options.showHelp = true;
+      continue;
+    }
+    const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                            argument == "--remote-config" || argument == "--cmd";
+    if (!takesValue) return Parsed::Fail("unknown option \"" + argument + "\"");
+    if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Parsed::Fail(argument + " needs a value");
+    const std::string& value = arguments[++i];
+    if (argument == "--frames") {
+      auto frames = ParseFrameCount(value);
+      if (!frames) return Parsed::FailFrom(frames);
+      options.frames = frames.Value();
+    } else if (argument == "--screenshot") {
+      options.screenshotPath = value;
+    } else if (argument == "--data-dir") {
+      options.dataDirectory = value;
+    } else if (argument == "--remote-config") {
+      options.remoteConfigPath = value;
+    } else {
+      options.commands.push_back(value);
+    }
+  }
+  return Parsed::Ok(std::move(options));
+}
+
+}  // namespace varnhold

@@ -1,0 +1,41 @@
+#include "app/varnhold/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace varnhold {
+namespace {
+
+TEST(LaunchOptions, ReadsEveryOption) {
+  const auto parsed = ParseLaunchOptions({"--headless", "--frames", "30", "--screenshot", "out.png", "--data-dir",
+                                          "/tmp/v", "--remote-config", "rc.json", "--cmd", "{\"a\":1}", "--cmd", "{}"});
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const LaunchOptions& options = parsed.Value();
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 30);
+  EXPECT_EQ(options.screenshotPath, "out.png");
+  EXPECT_EQ(options.dataDirectory, "/tmp/v");
+  EXPECT_EQ(options.remoteConfigPath, "rc.json");
+  EXPECT_EQ(options.commands, (std::vector<std::string>{"{\"a\":1}", "{}"}));
+}
+
+TEST(LaunchOptions, RejectsBadInputWithAClearText) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames needs a positive whole number, got \"0\""},
+      {{"--frames", "12x"}, "--frames needs a positive whole number, got \"12x\""},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseLaunchOptions(c.arguments);
+    ASSERT_FALSE(parsed) << c.arguments.front();
+    EXPECT_EQ(parsed.Error(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace varnhold
