@@ -1,8 +1,108 @@
-// The game executable. Wiring only: options, logging, the engine loop.
-#include "stage/base/Log.h"
+// The game executable. Wiring only: options, data directory, logging, the engine and its loop.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-int main() {
+#include "app/varnhold/LaunchOptions.h"
+#include "stage/base/Clock.h"
+#include "stage/base/DataDirectory.h"
+#include "stage/base/Log.h"
+#include "stage/core/Application.h"
+#include "stage/core/Engine.h"
+#include "stage/core/SceneRegistry.h"
+#include "stage/prefs/PreferenceStore.h"
+#include "stage/task/TaskScheduler.h"
+#include "stage/tween/TweenManager.h"
+
+namespace {
+
+constexpr long kDefaultHeadlessFrames = 60;
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr std::size_t kLogFileMaxBytes = 4u << 20u;
+constexpr const char* kLaunchScene = "Launcher";
+
+std::atomic<bool> gStopRequested{false};
+
+void RequestStop(int /*signal*/) { gStopRequested = true; }
+
+bool OpenLogFile(const std::filesystem::path& dataDirectory) {
+  std::error_code error;
+  const auto logDirectory = dataDirectory / "logs";
+  std::filesystem::create_directories(logDirectory, error);
+  if (error) {
+    stage::Log::Error("Cannot create the log directory " + logDirectory.string() + ": " + error.message());
+    return false;
+  }
+  stage::Log::AddSink(std::make_shared<stage::FileLogSink>((logDirectory / "varnhold.log").string(), kLogFileMaxBytes));
+  return true;
+}
+
+void RunHeadless(stage::Engine& engine, stage::VirtualClock& clock, long frames) {
+  for (long frame = 0; frame < frames && !gStopRequested && !stage::Application::QuitRequested(); ++frame) {
+    clock.Advance(kHeadlessFrameSeconds);
+    engine.Tick(kHeadlessFrameSeconds);
+  }
+  stage::Application::DispatchQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = varnhold::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::fprintf(stderr, "varnhold: %s\n%s", parsed.Error().c_str(), varnhold::LaunchUsage());
+    return 2;
+  }
+  const varnhold::LaunchOptions& options = parsed.Value();
+  if (options.showHelp) {
+    std::fputs(varnhold::LaunchUsage(), stdout);
+    return 0;
+  }
+
   stage::Log::AddSink(std::make_shared<stage::ConsoleLogSink>());
-  stage::Log::Info("Varnhold " VARNHOLD_VERSION_NAME);
+  if (options.dataDirectory) stage::DataDirectory::SetOverride(*options.dataDirectory);
+  const auto dataDirectory = stage::DataDirectory::Ensure();
+  if (!dataDirectory) {
+    stage::Log::Error("No usable data directory: " + dataDirectory.Error());
+    return 1;
+  }
+  if (!OpenLogFile(dataDirectory.Value())) return 1;
+
+  // Progress must never be silently dropped: without the store the game does not start.
+  auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory.Value());
+  if (!preferences) {
+    stage::Log::Error("Cannot open the saved preferences: " + preferences.Error());
+    return 1;
+  }
+
+  stage::Application::SetVersionName(VARNHOLD_VERSION_NAME);
+  stage::Application::SetVersionCode(VARNHOLD_VERSION_CODE);
+  stage::Log::Info("Varnhold " VARNHOLD_VERSION_NAME " - data in " + dataDirectory.Value().string());
+
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  // Headless runs keep to a virtual clock from the start, so no timer ever sees two time lines.
+  std::optional<stage::ScopedVirtualClock> virtualClock;
+  if (options.headless) virtualClock.emplace();
+  // The first caller of the scheduler becomes the main thread.
+  (void)stage::TaskScheduler::Main();
+  stage::Engine engine;
+  stage::TweenManager::Main().AttachTo(engine);
+  stage::SceneRegistry::Register(kLaunchScene, [](stage::Scene&) {});
+  engine.Scenes().LoadScene(kLaunchScene);
+
+  if (options.headless) {
+    RunHeadless(engine, virtualClock->Clock(), options.frames.value_or(kDefaultHeadlessFrames));
+  } else {
+    long framesLeft = options.frames.value_or(-1);
+    engine.RunRealtime([&] { return gStopRequested.load() || (framesLeft >= 0 && framesLeft-- == 0); });
+  }
+  stage::Log::Info("Varnhold stopped");
   return 0;
 }
