@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/varnhold/LaunchOptions.h"
+#include "stage/audio/AudioSystem.h"
 #include "stage/base/Clock.h"
 #include "stage/base/DataDirectory.h"
 #include "stage/base/Log.h"
@@ -16,6 +17,8 @@
 #include "stage/core/Engine.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/prefs/PreferenceStore.h"
+#include "stage/render/RenderBackend.h"
+#include "stage/render/RenderSystem.h"
 #include "stage/task/TaskScheduler.h"
 #include "stage/tween/TweenManager.h"
 
@@ -92,8 +95,17 @@ int main(int argc, char** argv) {
   if (options.headless) virtualClock.emplace();
   // The first caller of the scheduler becomes the main thread.
   (void)stage::TaskScheduler::Main();
+
+  // Presentation outlives the engine, so components can still reach it while the scenes unload.
+  stage::BackendOptions display;
+  display.kind = stage::RenderBackend::Choose(options.headless, options.screenshotPath.has_value());
+  const auto render = stage::RenderSystem::Create(display);
+  stage::ScopedAudioSystem audio(stage::AudioSystem::CreateBackend(options.headless));
+
   stage::Engine engine;
   stage::TweenManager::Main().AttachTo(engine);
+  render->AttachTo(engine);
+  const stage::ScopedConnection audioFades = audio.System().AttachTo(engine);
   stage::SceneRegistry::Register(kLaunchScene, [](stage::Scene&) {});
   engine.Scenes().LoadScene(kLaunchScene);
 
@@ -103,6 +115,13 @@ int main(int argc, char** argv) {
     long framesLeft = options.frames.value_or(-1);
     engine.RunRealtime([&] { return gStopRequested.load() || (framesLeft >= 0 && framesLeft-- == 0); });
   }
+  int exitCode = 0;
+  if (options.screenshotPath) {
+    if (const auto saved = render->SaveScreenshot(*options.screenshotPath); !saved) {
+      stage::Log::Error("Cannot save the screenshot: " + saved.Error());
+      exitCode = 1;
+    }
+  }
   stage::Log::Info("Varnhold stopped");
-  return 0;
+  return exitCode;
 }
