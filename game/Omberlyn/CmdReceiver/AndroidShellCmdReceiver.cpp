@@ -1,0 +1,29 @@
+#include "Omberlyn/CmdReceiver/AndroidShellCmdReceiver.h"
+
+#include <exception>
+#include <string>
+
+#include "Omberlyn/Runtime/Manager/FastLog.h"
+#include "Omberlyn/Runtime/Manager/TextChecks.h"
+
+namespace Omberlyn::Extension::CmdReceiver {
+
+AndroidShellCmdReceiver& AndroidShellCmdReceiver::GetInstance(bool enableLog) {
+  static AndroidShellCmdReceiver instance(enableLog);
+  return instance;
+}
+
+void AndroidShellCmdReceiver::Notify(std::string_view message) {
+  if (Internal::IsBlank(message)) return;
+  if (enableLog_) FastLog::Info("[ShellCmdReceiver] " + std::string(message));
+  try {
+    const Message parsed = Message::Parse(message);
+    DispatchEvent([&parsed](CmdReceiveObserver& observer) {
+      if (observer.OnMessageReceived) observer.OnMessageReceived(parsed);
+    });
+  } catch (const std::exception& error) {
+    FastLog::Error(error.what());
+  }
+}
+
+}  // namespace Omberlyn::Extension::CmdReceiver
