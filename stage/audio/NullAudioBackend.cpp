@@ -30,13 +30,13 @@ Result<std::shared_ptr<const IClipSamples>> NullAudioBackend::LoadClip(const std
   // SDL's WAV reader needs no audio device; without a device there is nothing to decode other
   // formats into, so only WAV files have a length here.
   if (file.extension() != ".wav") return ClipResult::Fail("only WAV clips can be read without an audio device");
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) == nullptr) return ClipResult::Fail(SDL_GetError());
+  if (SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &bytes) == nullptr) return ClipResult::Fail(SDL_GetError());
   SDL_FreeWAV(buffer);
   const double bytesPerSecond =
-      static_cast<double>(spec.freq) * spec.channels * static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+      static_cast<double>(wavFormat.freq) * wavFormat.channels * static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
   if (bytesPerSecond <= 0.0) return ClipResult::Fail("WAV file without a sample format");
   return ClipResult::Ok(std::make_shared<SimulatedClip>(file, bytes / bytesPerSecond));
 }

@@ -127,36 +127,36 @@ struct Specifier {
 
 std::optional<Specifier> ParseSpecifier(std::string_view text) {
   if (text.empty()) return Specifier{};
-  Specifier spec;
+  Specifier specifier;
   const char letter = text.front();
   if (letter == 'D' || letter == 'd') {
-    spec.kind = 'D';
+    specifier.kind = 'D';
   } else if (letter == 'N' || letter == 'n') {
-    spec.kind = 'N';
+    specifier.kind = 'N';
   } else if (letter == 'F' || letter == 'f') {
-    spec.kind = 'F';
+    specifier.kind = 'F';
   } else {
     return std::nullopt;
   }
   const std::string_view digits = text.substr(1);
-  if (digits.empty()) return spec;
+  if (digits.empty()) return specifier;
   if (digits.size() > 2) return std::nullopt;
   int precision = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-  spec.precision = precision;
-  return spec;
+  specifier.precision = precision;
+  return specifier;
 }
 
 // "N" and "F" without digits show two decimals, as the invariant number format does.
 constexpr int kDefaultDecimals = 2;
 
-std::string FormatInteger(const Specifier& spec, bool negative, std::uint64_t magnitude) {
-  const int decimals = spec.precision.value_or(kDefaultDecimals);
-  switch (spec.kind) {
+std::string FormatInteger(const Specifier& specifier, bool negative, std::uint64_t magnitude) {
+  const int decimals = specifier.precision.value_or(kDefaultDecimals);
+  switch (specifier.kind) {
     case 'D': {
       NumberParts parts = IntegerParts(negative, magnitude, 0);
-      const auto width = static_cast<std::size_t>(spec.precision.value_or(0));
+      const auto width = static_cast<std::size_t>(specifier.precision.value_or(0));
       if (parts.integerDigits.size() < width) parts.integerDigits.insert(0, width - parts.integerDigits.size(), '0');
       return Compose(parts, false);
     }
@@ -169,16 +169,16 @@ std::string FormatInteger(const Specifier& spec, bool negative, std::uint64_t ma
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-std::optional<std::string> FormatFloating(const Specifier& spec, double value, int significantDigits) {
-  if (spec.kind == '\0') return GeneralText(value, significantDigits);
-  if (spec.kind == 'D') return std::nullopt;  // not an integer: the placeholder stays
+std::optional<std::string> FormatFloating(const Specifier& specifier, double value, int significantDigits) {
+  if (specifier.kind == '\0') return GeneralText(value, significantDigits);
+  if (specifier.kind == 'D') return std::nullopt;  // not an integer: the placeholder stays
   if (auto special = NonFiniteText(value)) return *special;
-  return Compose(FixedParts(value, spec.precision.value_or(kDefaultDecimals), significantDigits), spec.kind == 'N');
+  return Compose(FixedParts(value, specifier.precision.value_or(kDefaultDecimals), significantDigits), specifier.kind == 'N');
 }
 
-std::optional<std::string> FormatOne(const FormatArg& arg, const Specifier& spec) {
+std::optional<std::string> FormatOne(const FormatArg& arg, const Specifier& specifier) {
   return std::visit(
-      [&spec](const auto& value) -> std::optional<std::string> {
+      [&specifier](const auto& value) -> std::optional<std::string> {
         using T = std::decay_t<decltype(value)>;
         // Strings and booleans ignore specifiers, as the original runtime's composite formatting does.
         if constexpr (std::is_same_v<T, bool>) {
@@ -186,19 +186,19 @@ std::optional<std::string> FormatOne(const FormatArg& arg, const Specifier& spec
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           return std::string(value);
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
-          return FormatInteger(spec, value < 0, Magnitude(value));
+          return FormatInteger(specifier, value < 0, Magnitude(value));
         } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-          return FormatInteger(spec, false, value);
+          return FormatInteger(specifier, false, value);
         } else if constexpr (std::is_same_v<T, float>) {
-          return FormatFloating(spec, value, kFloatDigits);
+          return FormatFloating(specifier, value, kFloatDigits);
         } else {
-          return FormatFloating(spec, value, kDoubleDigits);
+          return FormatFloating(specifier, value, kDoubleDigits);
         }
       },
       arg.Get());
 }
 
-// Fills "{index[:spec]}" given its inner text; nullopt when it cannot be filled.
+// Fills "{index[:specifier]}" given its inner text; nullopt when it cannot be filled.
 std::optional<std::string> Expand(std::string_view inner, std::span<const FormatArg> args) {
   const auto colon = inner.find(':');
   const std::string_view indexText = inner.substr(0, colon);
@@ -206,11 +206,11 @@ std::optional<std::string> Expand(std::string_view inner, std::span<const Format
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
   if (error != std::errc{} || end != indexText.data() + indexText.size() || index >= args.size()) return std::nullopt;
-  const auto spec = ParseSpecifier(colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1));
+  const auto specifier = ParseSpecifier(colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1));
   const FormatArg& arg = args[index];
   const bool ignoresSpec = std::holds_alternative<bool>(arg.Get()) || std::holds_alternative<std::string_view>(arg.Get());
-  if (!spec && !ignoresSpec) return std::nullopt;
-  return FormatOne(arg, spec.value_or(Specifier{}));
+  if (!specifier && !ignoresSpec) return std::nullopt;
+  return FormatOne(arg, specifier.value_or(Specifier{}));
 }
 
 }  // namespace
