@@ -20,6 +20,7 @@
 #include "stage/render/RenderBackend.h"
 #include "stage/render/RenderSystem.h"
 #include "stage/task/TaskScheduler.h"
+#include "stage/ui/UiSystem.h"
 #include "stage/tween/TweenManager.h"
 
 namespace {
@@ -100,11 +101,13 @@ int main(int argc, char** argv) {
   stage::BackendOptions display;
   display.kind = stage::RenderBackend::Choose(options.headless, options.screenshotPath.has_value());
   const auto render = stage::RenderSystem::Create(display);
+  stage::UiSystem ui(*render);
   stage::ScopedAudioSystem audio(stage::AudioSystem::CreateBackend(options.headless));
 
   stage::Engine engine;
   stage::TweenManager::Main().AttachTo(engine);
   render->AttachTo(engine);
+  ui.AttachTo(engine);  // after the renderer: both read input in the same phase, in attach order
   const stage::ScopedConnection audioFades = audio.System().AttachTo(engine);
   stage::SceneRegistry::Register(kLaunchScene, [](stage::Scene&) {});
   engine.Scenes().LoadScene(kLaunchScene);

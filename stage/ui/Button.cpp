@@ -1,0 +1,9 @@
+#include "stage/ui/Button.h"
+
+namespace stage {
+
+void Button::OnPointerClick(const PointerEventData& /*pointer*/) {
+  if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace stage

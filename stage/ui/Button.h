@@ -1,0 +1,17 @@
+// A pressable button: a tap (down and up on it) raises onClick while it is interactable. onClick
+// is an event, so code adds several listeners, and a copied button keeps them.
+#pragma once
+
+#include "stage/base/Event.h"
+#include "stage/ui/Selectable.h"
+
+namespace stage {
+
+class Button final : public ComponentOf<Button, Selectable>, public IPointerClickHandler {
+ public:
+  Event<> onClick;
+
+  void OnPointerClick(const PointerEventData& pointer) override;
+};
+
+}  // namespace stage
