@@ -13,9 +13,11 @@ namespace skelgen {
 
 class Motion final {
  public:
-  explicit Motion(float durationSeconds) : durationSeconds_(durationSeconds) {}
+  // Every time given (and the duration) is multiplied by timeFactor: slow heavy units, quick small ones.
+  explicit Motion(float durationSeconds, float timeFactor = 1.0F)
+      : durationSeconds_(durationSeconds), timeFactor_(timeFactor) {}
 
-  [[nodiscard]] float Duration() const { return durationSeconds_; }
+  [[nodiscard]] float Duration() const { return durationSeconds_ * timeFactor_; }
 
   // Degrees added to the bone's setup rotation at each (time, angle).
   Motion& Rotate(const std::string& bone, const std::vector<std::pair<float, float>>& keys);
@@ -23,8 +25,7 @@ class Motion final {
   Motion& Translate(const std::string& bone, const std::vector<std::tuple<float, float, float>>& keys);
   Motion& Scale(const std::string& bone, const std::vector<std::tuple<float, float, float>>& keys);
   // A rotation that loops over the whole animation: offset + amplitude * sin(2 pi (t / T + phase)).
-  Motion& RotateCycle(const std::string& bone, float amplitude, float phaseTurns, float offset = 0.0F,
-                      int cycles = 1);
+  Motion& RotateCycle(const std::string& bone, float amplitude, float phaseTurns, float offset = 0.0F, int cycles = 1);
   // The same for a position; cycles 2 bobs twice per loop (a step per leg).
   Motion& TranslateCycle(const std::string& bone, float amplitudeX, float amplitudeY, float phaseTurns, int cycles = 1);
   Motion& SlotColor(const std::string& slot, const std::vector<std::pair<float, std::string>>& keys);
@@ -37,8 +38,10 @@ class Motion final {
  private:
   static constexpr int kCycleKeys = 8;
   [[nodiscard]] std::vector<float> CycleTimes(int cycles) const;
+  [[nodiscard]] float At(float timeSeconds) const { return Round(timeSeconds * timeFactor_); }
 
   float durationSeconds_;
+  float timeFactor_;
   Json bones_ = Json::object();
   Json slots_ = Json::object();
   Json events_ = Json::array();
