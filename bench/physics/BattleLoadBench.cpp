@@ -1,12 +1,15 @@
-// The per-step cost of a lane battle's physics and behaviour trees: units crowded in two armies
-// walking through each other with trigger colliders, area markers at both ends, and one tree per
-// unit, all at the battle's fixed step of 1/60 s.
+// The per-step cost of a lane battle's physics, behaviour trees and skeletons: units crowded in two
+// armies walking through each other with trigger colliders, area markers at both ends, one tree
+// and one animated skeleton per unit, all at the battle's fixed step of 1/60 s.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <memory>
 #include <vector>
 
+#include "stage/anim/AnimationState.h"
+#include "stage/anim/Skeleton.h"
+#include "stage/anim/SkeletonDataCache.h"
 #include "stage/base/Random.h"
 #include "stage/behavior/BehaviorTree.h"
 #include "stage/physics/PhysicsScene.h"
@@ -194,6 +197,63 @@ void BM_PhysicsAndTrees(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsAndTrees)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// One skeleton per unit, each walking, as the placeholder unit kinds do in a battle.
+struct Poses {
+  std::vector<std::unique_ptr<Skeleton>> skeletons;
+  std::vector<std::unique_ptr<AnimationState>> states;
+};
+
+std::unique_ptr<Poses> MakePoses(int count) {
+  auto poses = std::make_unique<Poses>();
+  const char* kinds[] = {"Skeletons/Sword", "Skeletons/Archer", "Skeletons/Miner", "Skeletons/Spear"};
+  for (int i = 0; i < count; ++i) {
+    auto data = SkeletonDataCache::Load(kinds[i % 4]);
+    if (!data) return nullptr;
+    poses->skeletons.push_back(std::make_unique<Skeleton>(data.Value()));
+    auto& state = *poses->states.emplace_back(std::make_unique<AnimationState>(data.Value()));
+    state.SetAnimation("Walk", true);
+    state.Update(kStep * static_cast<float>(i));  // out of step with each other, as in a battle
+  }
+  return poses;
+}
+
+void StepPoses(Poses& poses) {
+  for (std::size_t i = 0; i < poses.states.size(); ++i) {
+    poses.states[i]->Update(kStep);
+    poses.states[i]->Apply(*poses.skeletons[i]);
+    poses.skeletons[i]->UpdateWorldTransform();
+  }
+}
+
+void BM_SkeletonsStep(benchmark::State& state) {
+  auto poses = MakePoses(static_cast<int>(state.range(0)));
+  if (!poses) {
+    state.SkipWithError("placeholder skeletons not generated");
+    return;
+  }
+  for (auto _ : state) StepPoses(*poses);
+}
+BENCHMARK(BM_SkeletonsStep)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleStep(benchmark::State& state) {
+  const ScopedRandom seeded(7);
+  auto army = MakeArmy(static_cast<int>(state.range(0)));
+  auto crowd = MakeCrowd(static_cast<int>(state.range(0)));
+  auto poses = MakePoses(static_cast<int>(state.range(0)));
+  if (!poses) {
+    state.SkipWithError("placeholder skeletons not generated");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    TurnAtLaneEnds(*army);
+    army->scene.Simulate(kStep);
+    TickCrowd(*crowd, ++step);
+    StepPoses(*poses);
+  }
+}
+BENCHMARK(BM_BattleStep)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace stage
