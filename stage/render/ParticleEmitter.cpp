@@ -122,13 +122,17 @@ void ParticleEmitter::Update(float dtSeconds) {
 }
 
 void ParticleEmitter::Draw(Renderer& renderer, const Camera2D& camera) const {
+  DrawTinted(renderer, camera, Color::White);
+}
+
+void ParticleEmitter::DrawTinted(Renderer& renderer, const Camera2D& camera, const Color& tint) const {
   if (particles_.empty()) return;
   const float ppu = camera.PixelsPerUnit();
   vertices_.clear();
   indices_.clear();
   for (const Particle& p : particles_) {
     const float life = p.ageSeconds / p.lifetimeSeconds;
-    const SDL_Color c = Color::Lerp(settings_.startColor, settings_.endColor, life).ToSdl();
+    const SDL_Color c = (Color::Lerp(settings_.startColor, settings_.endColor, life) * tint).ToSdl();
     if (c.a == 0) continue;
     const float half = (settings_.startSize + (settings_.endSize - settings_.startSize) * life) * ppu * 0.5F;
     const Vector2 at = camera.WorldToScreen(p.position);

@@ -79,6 +79,8 @@ class ParticleEmitter final : public IWorldDrawable {
   Vector2 position;
 
   void Draw(Renderer& renderer, const Camera2D& camera) const override;
+  // The same with every particle's colour multiplied by `tint` (a UI effect fading with its group).
+  void DrawTinted(Renderer& renderer, const Camera2D& camera, const Color& tint) const;
 
  private:
   void Spawn(float ageSeconds);
