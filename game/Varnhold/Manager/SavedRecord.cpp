@@ -1,0 +1,36 @@
+#include "Varnhold/Manager/SavedRecord.h"
+
+namespace Varnhold::Manager {
+
+std::optional<stage::Json> SavedRecord::Read(DataManager& store, const std::string& key) {
+  const std::string text = store.GetString(key, std::string(kFirstRun));
+  if (text == kFirstRun) return std::nullopt;
+  auto parsed = stage::ParseJson(text);
+  if (!parsed) {
+    stage::Log::Error("The saved record \"" + key + "\" cannot be read and starts afresh: " + parsed.Error());
+    return std::nullopt;
+  }
+  if (!parsed.Value().is_object()) {
+    stage::Log::Error("The saved record \"" + key + "\" is not a JSON object and starts afresh");
+    return std::nullopt;
+  }
+  return std::move(parsed).Value();
+}
+
+void SavedRecord::Write(DataManager& store, const std::string& key, const stage::Json& record) {
+  store.SetString(key, stage::DumpCompact(record));
+}
+
+std::string SavedRecord::DateText(const stage::DateTime& dateTime) { return dateTime.ToBinaryText(); }
+
+std::optional<stage::DateTime> SavedRecord::ReadDate(std::string_view text, std::string_view member) {
+  if (text.empty()) return std::nullopt;
+  auto decoded = stage::DateTime::FromBinaryText(text);
+  if (!decoded) {
+    stage::Log::Error("The saved date \"" + std::string(member) + "\" cannot be read: " + decoded.Error());
+    return std::nullopt;
+  }
+  return decoded.Value();
+}
+
+}  // namespace Varnhold::Manager
