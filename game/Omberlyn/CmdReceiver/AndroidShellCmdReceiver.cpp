@@ -16,14 +16,22 @@ AndroidShellCmdReceiver& AndroidShellCmdReceiver::GetInstance(bool enableLog) {
 void AndroidShellCmdReceiver::Notify(std::string_view message) {
   if (Internal::IsBlank(message)) return;
   if (enableLog_) FastLog::Info("[ShellCmdReceiver] " + std::string(message));
+  Message parsed;
   try {
-    const Message parsed = Message::Parse(message);
-    DispatchEvent([&parsed](CmdReceiveObserver& observer) {
-      if (observer.OnMessageReceived) observer.OnMessageReceived(parsed);
-    });
+    parsed = Message::Parse(message);
   } catch (const std::exception& error) {
     FastLog::Error(error.what());
+    return;
   }
+  // One failing handler must not keep the message from the receivers after it.
+  DispatchEvent([&parsed](CmdReceiveObserver& observer) {
+    if (!observer.OnMessageReceived) return;
+    try {
+      observer.OnMessageReceived(parsed);
+    } catch (const std::exception& error) {
+      FastLog::Error(error.what());
+    }
+  });
 }
 
 }  // namespace Omberlyn::Extension::CmdReceiver

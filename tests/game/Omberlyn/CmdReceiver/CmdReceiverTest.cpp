@@ -67,5 +67,15 @@ TEST_F(CmdReceiverTest, ADisposedReceiverHearsNothingEvenFromItsOwnHandler) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"first", "second of the same list", "other", "other"}));
 }
 
+TEST_F(CmdReceiverTest, AThrowingReceiverDoesNotSilenceTheReceiversAfterIt) {
+  DefaultShellCmdReceiver failing(true);
+  DefaultShellCmdReceiver listening(true);
+  failing.AddHandler("cmd", [](const std::string&) { throw std::runtime_error("handler failed"); });
+  listening.AddHandler("cmd", [&](const std::string& data) { calls_.push_back(data); });
+  Send(R"({"cmd":"cmd","data":"still heard"})");
+  EXPECT_TRUE(log_.Sink().Contains("handler failed"));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"still heard"}));
+}
+
 }  // namespace
 }  // namespace Omberlyn::Extension::CmdReceiver
