@@ -37,11 +37,11 @@ class NotificationManager final : public INotificationManager {
   // retention reminder is scheduled when the library's start ends; a failed start is logged.
   [[nodiscard]] stage::Task<bool> Initialize() override;
 
-  void RetentionReminder();
+  void RetentionReminder() override;
   // A delay of zero or less (an unset reset period) schedules nothing.
   void AddHourlyGiftNotification(float hours) override;
-  void AddUpgradeNotification(int id, float hours);
-  void RemoveNotification(int id);
+  void AddUpgradeNotification(int id, float hours) override;
+  void RemoveNotification(int id) override;
 
   [[nodiscard]] static int NotificationId(int type, int index) { return type * 1000 + index; }
 

@@ -23,7 +23,10 @@ class RecordingNotificationManager final : public INotificationManager {
  public:
   explicit RecordingNotificationManager(std::vector<float>* delays) : delays_(delays) {}
   [[nodiscard]] stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  void RetentionReminder() override {}
   void AddHourlyGiftNotification(float delayHours) override { delays_->push_back(delayHours); }
+  void AddUpgradeNotification(int /*id*/, float /*hours*/) override {}
+  void RemoveNotification(int /*id*/) override {}
 
  private:
   std::vector<float>* delays_;
