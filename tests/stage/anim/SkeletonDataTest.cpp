@@ -2,6 +2,7 @@
 // the place; loading by resource path is cached, confined to the asset folders, and prefers
 // hand-made files over generated ones.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,10 @@ TEST(SkeletonDataTest, ReadsBonesSlotsSkinsAndAnimations) {
 class SkeletonDataCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) / "anim-cache-test";
+    // One folder per test and process: ctest runs these tests in parallel.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::path(::testing::TempDir()) /
+            ("anim-cache-test-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "assets" / "Skeletons");
     std::filesystem::create_directories(root_ / "generated");
