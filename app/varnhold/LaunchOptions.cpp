@@ -20,8 +20,7 @@ stage::Result<long> ParseFrameCount(std::string_view text) {
 }  // namespace
 
 const char* LaunchUsage() {
-  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n"
-         "                [--remote-config FILE] [--cmd JSON]...\n";
+  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n";
 }
 
 stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -36,8 +35,7 @@ stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.showHelp = true;
       continue;
     }
-    const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
-                            argument == "--remote-config" || argument == "--cmd";
+    const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir";
     if (!takesValue) return Parsed::Fail("unknown option \"" + argument + "\"");
     if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Parsed::Fail(argument + " needs a value");
     const std::string& value = arguments[++i];
@@ -47,12 +45,8 @@ stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.frames = frames.Value();
     } else if (argument == "--screenshot") {
       options.screenshotPath = value;
-    } else if (argument == "--data-dir") {
-      options.dataDirectory = value;
-    } else if (argument == "--remote-config") {
-      options.remoteConfigPath = value;
     } else {
-      options.commands.push_back(value);
+      options.dataDirectory = value;
     }
   }
   return Parsed::Ok(std::move(options));

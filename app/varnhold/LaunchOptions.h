@@ -14,8 +14,6 @@ struct LaunchOptions {
   std::optional<long> frames;
   std::optional<std::string> screenshotPath;
   std::optional<std::string> dataDirectory;
-  std::optional<std::string> remoteConfigPath;
-  std::vector<std::string> commands;
   bool showHelp = false;
 };
 

@@ -6,16 +6,14 @@ namespace varnhold {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
-  const auto parsed = ParseLaunchOptions({"--headless", "--frames", "30", "--screenshot", "out.png", "--data-dir",
-                                          "/tmp/v", "--remote-config", "rc.json", "--cmd", "{\"a\":1}", "--cmd", "{}"});
+  const auto parsed =
+      ParseLaunchOptions({"--headless", "--frames", "30", "--screenshot", "out.png", "--data-dir", "/tmp/v"});
   ASSERT_TRUE(parsed) << parsed.Error();
   const LaunchOptions& options = parsed.Value();
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.screenshotPath, "out.png");
   EXPECT_EQ(options.dataDirectory, "/tmp/v");
-  EXPECT_EQ(options.remoteConfigPath, "rc.json");
-  EXPECT_EQ(options.commands, (std::vector<std::string>{"{\"a\":1}", "{}"}));
 }
 
 TEST(LaunchOptions, RejectsBadInputWithAClearText) {
