@@ -1,0 +1,21 @@
+# One library per source directory: `<prefix>_<name>` (alias `<prefix>::<name>`) from every .cpp
+# under it, globbed so that adding a file needs no edit; header-only directories become interface
+# libraries. A directory that does not exist is skipped.
+function(varnhold_library prefix name)
+  cmake_parse_arguments(L "" "" "DEPS;INCLUDES" ${ARGN})
+  if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    return()
+  endif()
+  set(target ${prefix}_${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${L_INCLUDES} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} ${scope} ${L_DEPS})
+  add_library(${prefix}::${name} ALIAS ${target})
+endfunction()
