@@ -10,42 +10,42 @@
 
 namespace skelgen {
 
-Json SkeletonWriter::Build(const SkeletonSpec& spec) {
+Json SkeletonWriter::Build(const SkeletonSpec& entry) {
   Json skeleton;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case SkeletonKind::Humanoid: {
-      const HumanoidFigure figure(spec.style);
+      const HumanoidFigure figure(entry.style);
       skeleton["bones"] = figure.Bones();
       skeleton["slots"] = figure.Slots();
       skeleton["events"] = Json::array({"hit"});
-      skeleton["skins"] = figure.Skins(spec.skins);
-      skeleton["animations"] = HumanoidMotions::All(spec.style);
+      skeleton["skins"] = figure.Skins(entry.skins);
+      skeleton["animations"] = HumanoidMotions::All(entry.style);
       break;
     }
-    case SkeletonKind::Statue: skeleton = Props::Statue(spec.skins); break;
+    case SkeletonKind::Statue: skeleton = Props::Statue(entry.skins); break;
     case SkeletonKind::Mine: skeleton = Props::Mine(); break;
-    case SkeletonKind::Catapult: skeleton = Props::Catapult(spec.skins); break;
-    case SkeletonKind::MagicEffect: skeleton = Props::MagicEffect(spec.skins); break;
-    case SkeletonKind::HealingEffect: skeleton = Props::HealingEffect(spec.skins); break;
+    case SkeletonKind::Catapult: skeleton = Props::Catapult(entry.skins); break;
+    case SkeletonKind::MagicEffect: skeleton = Props::MagicEffect(entry.skins); break;
+    case SkeletonKind::HealingEffect: skeleton = Props::HealingEffect(entry.skins); break;
   }
-  Json document = {{"skeleton", {{"name", spec.name}, {"generator", "skelgen placeholder"}}}};
+  Json document = {{"skeleton", {{"name", entry.name}, {"generator", "skelgen placeholder"}}}};
   document.update(skeleton);
   return document;
 }
 
-std::string SkeletonWriter::Check(const SkeletonSpec& spec, const Json& skeleton) {
-  const auto data = stage::SkeletonData::Parse(stage::Json(skeleton), "Skeletons/" + spec.name);
+std::string SkeletonWriter::Check(const SkeletonSpec& entry, const Json& skeleton) {
+  const auto data = stage::SkeletonData::Parse(stage::Json(skeleton), "Skeletons/" + entry.name);
   if (!data) return data.Error();
   for (const stage::Animation& animation : data.Value()->Animations()) {
     const auto& events = animation.Events();
     const bool hasHit =
         std::any_of(events.begin(), events.end(), [](const auto& event) { return event.name == "hit"; });
     if (Catalogue::HasHit(animation.Name()) && !hasHit) {
-      return "Skeletons/" + spec.name + ": animation \"" + animation.Name() + "\" lands a blow but has no \"hit\"";
+      return "Skeletons/" + entry.name + ": animation \"" + animation.Name() + "\" lands a blow but has no \"hit\"";
     }
   }
-  for (const std::string& skin : spec.skins) {
-    if (data.Value()->FindSkin(skin) == nullptr) return "Skeletons/" + spec.name + ": skin \"" + skin + "\" missing";
+  for (const std::string& skin : entry.skins) {
+    if (data.Value()->FindSkin(skin) == nullptr) return "Skeletons/" + entry.name + ": skin \"" + skin + "\" missing";
   }
   return {};
 }

@@ -12,9 +12,9 @@ namespace skelgen {
 
 class SkeletonWriter final {
  public:
-  [[nodiscard]] static Json Build(const SkeletonSpec& spec);
+  [[nodiscard]] static Json Build(const SkeletonSpec& entry);
   // The error text, or empty when the skeleton loads and every blow has its "hit".
-  [[nodiscard]] static std::string Check(const SkeletonSpec& spec, const Json& skeleton);
+  [[nodiscard]] static std::string Check(const SkeletonSpec& entry, const Json& skeleton);
   // false with the reason in `error` when the file cannot be written.
   [[nodiscard]] static bool Write(const std::filesystem::path& file, const Json& skeleton, std::string& error);
 };

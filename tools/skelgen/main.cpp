@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skelgen: cannot create %s: %s\n", outputDir.c_str(), error.message().c_str());
     return 1;
   }
-  for (const skelgen::SkeletonSpec& spec : skelgen::Catalogue::All()) {
-    const skelgen::Json skeleton = skelgen::SkeletonWriter::Build(spec);
-    if (const std::string problem = skelgen::SkeletonWriter::Check(spec, skeleton); !problem.empty()) {
+  for (const skelgen::SkeletonSpec& entry : skelgen::Catalogue::All()) {
+    const skelgen::Json skeleton = skelgen::SkeletonWriter::Build(entry);
+    if (const std::string problem = skelgen::SkeletonWriter::Check(entry, skeleton); !problem.empty()) {
       std::fprintf(stderr, "skelgen: %s\n", problem.c_str());
       return 1;
     }
     std::string writeError;
-    if (!skelgen::SkeletonWriter::Write(outputDir / (spec.name + ".json"), skeleton, writeError)) {
+    if (!skelgen::SkeletonWriter::Write(outputDir / (entry.name + ".json"), skeleton, writeError)) {
       std::fprintf(stderr, "skelgen: %s\n", writeError.c_str());
       return 1;
     }
