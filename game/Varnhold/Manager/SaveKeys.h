@@ -1,5 +1,6 @@
 // Where every saved key lives. Getting a key's store wrong loses saves silently, so the key texts
-// and their places are kept in this one table and code takes them from here.
+// and their places are kept in this one table and code takes them from here. A damaged record's
+// text is also kept under its key plus SavedRecord::kBackupSuffix, in the record's own store.
 #pragma once
 
 #include <span>

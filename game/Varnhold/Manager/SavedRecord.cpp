@@ -2,18 +2,25 @@
 
 namespace Varnhold::Manager {
 
+namespace {
+
+std::nullopt_t StartAfresh(DataManager& store, const std::string& key, const std::string& text,
+                           const std::string& reason) {
+  const std::string backupKey = key + std::string(SavedRecord::kBackupSuffix);
+  store.SetString(backupKey, text);
+  stage::Log::Error("The saved record \"" + key + "\" " + reason + " and starts afresh; its text is kept under \"" +
+                    backupKey + "\"");
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<stage::Json> SavedRecord::Read(DataManager& store, const std::string& key) {
   const std::string text = store.GetString(key, std::string(kFirstRun));
   if (text == kFirstRun) return std::nullopt;
   auto parsed = stage::ParseJson(text);
-  if (!parsed) {
-    stage::Log::Error("The saved record \"" + key + "\" cannot be read and starts afresh: " + parsed.Error());
-    return std::nullopt;
-  }
-  if (!parsed.Value().is_object()) {
-    stage::Log::Error("The saved record \"" + key + "\" is not a JSON object and starts afresh");
-    return std::nullopt;
-  }
+  if (!parsed) return StartAfresh(store, key, text, "cannot be read (" + parsed.Error() + ")");
+  if (!parsed.Value().is_object()) return StartAfresh(store, key, text, "is not a JSON object");
   return std::move(parsed).Value();
 }
 

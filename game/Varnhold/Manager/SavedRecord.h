@@ -21,10 +21,13 @@ class SavedRecord final {
   SavedRecord() = delete;
 
   static constexpr std::string_view kFirstRun = "{}";
+  // A damaged record's text is kept under its key followed by this, in the same store.
+  static constexpr std::string_view kBackupSuffix = "_backup";
 
   // The record saved under the key, or nullopt for a first run: nothing saved, exactly "{}", or a
-  // text that is not a JSON object. The last is logged: a damaged record restarts its service
-  // from its first-run values rather than stopping start-up.
+  // text that is not a JSON object. The last is logged and copied to the backup key: a damaged
+  // record restarts its service from its first-run values rather than stopping start-up, and the
+  // player's progress stays recoverable.
   [[nodiscard]] static std::optional<stage::Json> Read(DataManager& store, const std::string& key);
   // Rewrites the whole record, compactly and in member order.
   static void Write(DataManager& store, const std::string& key, const stage::Json& record);

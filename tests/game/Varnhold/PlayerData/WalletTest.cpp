@@ -50,11 +50,12 @@ TEST_F(WalletTest, UnknownMembersLoadAndAreDroppedAtTheNextSave) {
   EXPECT_EQ(second_.GetString(kKey, "").find("LegacyMember"), std::string::npos);
 }
 
-TEST_F(WalletTest, ACorruptedRecordStartsAfresh) {
+TEST_F(WalletTest, ACorruptedRecordStartsAfreshAndKeepsItsText) {
   second_.SetString(kKey, "{\"Coins\":");
   stage::ScopedLogCapture log;
   EXPECT_EQ(Start().Coins(), 5000);
   EXPECT_TRUE(log.Sink().Contains("store_manager"));
+  EXPECT_EQ(second_.GetString("store_manager_backup", ""), "{\"Coins\":");
 }
 
 TEST_F(WalletTest, AnUnchangedBalanceCallsNoListenerAndWritesNothing) {
