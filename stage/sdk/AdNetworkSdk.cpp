@@ -212,9 +212,10 @@ void AdNetworkSdk::ViewCreate(AdNetworkFormat format, const std::string& adUnitI
   auto view = std::make_unique<View>();
   view->state.format = format;
   view->state.adUnitId = adUnitId;
-  PlaceView(*view, position);
   const Liveness viewLife = view->life.Watch();
-  views_.insert_or_assign({format, adUnitId}, std::move(view));
+  View& created = *views_.insert_or_assign({format, adUnitId}, std::move(view)).first->second;
+  // Placed once it is known: its size comes from the kept view.
+  PlaceView(created, position);
   Forget(RunView(format, adUnitId, viewLife));
 }
 
@@ -223,12 +224,16 @@ void AdNetworkSdk::ViewSetParam(AdNetworkFormat format, const std::string& adUni
   Note("call", "view_set_param", format, adUnitId, {{"key", key}, {"value", value}});
   if (View* view = FindView(format, adUnitId); view != nullptr && key == "adaptive_banner") {
     view->state.adaptive = value == "true";
+    RefreshAnchoredPlacement(*view);
   }
 }
 
 void AdNetworkSdk::ViewSetWidth(AdNetworkFormat format, const std::string& adUnitId, float widthUnits) {
   Note("call", "view_set_width", format, adUnitId, {{"width", widthUnits}});
-  if (View* view = FindView(format, adUnitId)) view->state.widthUnits = widthUnits;
+  if (View* view = FindView(format, adUnitId)) {
+    view->state.widthUnits = widthUnits;
+    RefreshAnchoredPlacement(*view);
+  }
 }
 
 void AdNetworkSdk::ViewShow(AdNetworkFormat format, const std::string& adUnitId) {
@@ -249,6 +254,7 @@ void AdNetworkSdk::ViewMove(AdNetworkFormat format, const std::string& adUnitId,
 void AdNetworkSdk::ViewMove(AdNetworkFormat format, const std::string& adUnitId, float x, float y) {
   Note("call", "view_move", format, adUnitId, {{"x", x}, {"y", y}});
   if (View* view = FindView(format, adUnitId)) {
+    view->anchored.reset();
     view->state.x = x;
     view->state.y = y;
   }
@@ -337,11 +343,16 @@ const AdNetworkSdk::View* AdNetworkSdk::FindView(AdNetworkFormat format, const s
 }
 
 void AdNetworkSdk::PlaceView(View& view, AdViewPosition position) const {
+  view.anchored = position;
   const auto [widthUnits, heightUnits] = ViewLayout(view.state.format, view.state.adUnitId);
   const float width = widthUnits * settings_.density;
   const float height = heightUnits * settings_.density;
   view.state.x = (settings_.screenWidth - width) / 2.0F;
   view.state.y = position == AdViewPosition::TopCentre ? 0.0F : settings_.screenHeight - height;
+}
+
+void AdNetworkSdk::RefreshAnchoredPlacement(View& view) const {
+  if (view.anchored) PlaceView(view, *view.anchored);
 }
 
 void AdNetworkSdk::Note(std::string_view kind, std::string_view name, AdNetworkFormat format,

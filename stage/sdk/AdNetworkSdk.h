@@ -119,6 +119,8 @@ class AdNetworkSdk final {
  private:
   struct View {
     AdNetworkView state;
+    // Set while the view is placed relatively: it is placed again whenever its size changes.
+    std::optional<AdViewPosition> anchored;
     LifeAnchor life;
   };
   using ViewKey = std::pair<AdNetworkFormat, std::string>;
@@ -139,6 +141,7 @@ class AdNetworkSdk final {
   [[nodiscard]] View* FindView(AdNetworkFormat format, const std::string& adUnitId);
   [[nodiscard]] const View* FindView(AdNetworkFormat format, const std::string& adUnitId) const;
   void PlaceView(View& view, AdViewPosition position) const;
+  void RefreshAnchoredPlacement(View& view) const;
   // One record: "call" or "event" with the format and the masked unit, plus extra members.
   void Note(std::string_view kind, std::string_view name, AdNetworkFormat format, const std::string& adUnitId,
             Json extra = Json::object());

@@ -7,8 +7,14 @@
 namespace stage::sdk {
 
 NotificationPermissionStatus NotificationPermissionRequest::Status() const {
-  if (answerAtSeconds_ > Clocks::Monotonic().NowSeconds()) return NotificationPermissionStatus::Pending;
-  return answer_;
+  if (state_->answerAtSeconds > Clocks::Monotonic().NowSeconds()) return NotificationPermissionStatus::Pending;
+  return state_->answer;
+}
+
+bool NotificationPermissionRequest::Answer(bool allowed) const {
+  if (state_->answer != NotificationPermissionStatus::Pending) return false;
+  state_->answer = allowed ? NotificationPermissionStatus::Allowed : NotificationPermissionStatus::Denied;
+  return true;
 }
 
 NotificationPermissionRequest NotificationPackage::RequestPermission() {
@@ -21,9 +27,13 @@ NotificationPermissionRequest NotificationPackage::RequestPermission() {
     case NotificationPermissionMode::Ask:
       break;
   }
-  const auto answer = settings_.askAllows ? NotificationPermissionStatus::Allowed : NotificationPermissionStatus::Denied;
-  return NotificationPermissionRequest(answer,
-                                       Clocks::Monotonic().NowSeconds() + static_cast<double>(settings_.askDelayMs) / 1000.0);
+  auto request = NotificationPermissionRequest::Unanswered();
+  if (!asker_ || !asker_(request)) {
+    const auto answer = settings_.askAllows ? NotificationPermissionStatus::Allowed : NotificationPermissionStatus::Denied;
+    request = NotificationPermissionRequest(
+        answer, Clocks::Monotonic().NowSeconds() + static_cast<double>(settings_.askDelayMs) / 1000.0);
+  }
+  return request;
 }
 
 void NotificationPackage::RegisterChannel(const NotificationChannel& channel) {

@@ -96,7 +96,9 @@ void NotificationScheduler::Show(NotificationEntry entry, std::int64_t nowMs, bo
     entry.scheduled = false;
   }
   Store(entry);
-  if (raise && entry.path == NotificationPath::Package) received_.Raise(NotificationIntent{entry.id, entry.intentData});
+  if (!raise) return;
+  fired_.Raise(entry);
+  if (entry.path == NotificationPath::Package) received_.Raise(NotificationIntent{entry.id, entry.intentData});
 }
 
 bool NotificationScheduler::Tap(int id) {

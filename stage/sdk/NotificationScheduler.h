@@ -48,6 +48,8 @@ class NotificationScheduler final {
 
   // Main thread; package entries that fire while the app runs.
   [[nodiscard]] Event<const NotificationIntent&>& Received() { return received_; }
+  // Main thread; every entry, package or helper, that fires while the app runs (what a toast shows).
+  [[nodiscard]] Event<const NotificationEntry&>& Fired() { return fired_; }
   [[nodiscard]] std::vector<NotificationEntry> Entries() const;
   [[nodiscard]] std::optional<NotificationEntry> Find(NotificationPath path, int id) const;
   [[nodiscard]] JsonLinesSink& Shown() { return shown_; }
@@ -63,6 +65,7 @@ class NotificationScheduler final {
   JsonLinesSink shown_;
   JsonLinesSink calls_;
   Event<const NotificationIntent&> received_;
+  Event<const NotificationEntry&> fired_;
   std::optional<NotificationIntent> packageLaunch_;
   std::optional<NotificationIntent> helperLaunch_;
   LifeAnchor life_;

@@ -46,7 +46,12 @@ void EventSystem::Process(const InputEvent& event) {
     case InputEventType::PointerDown: PointerDown(event); break;
     case InputEventType::PointerMove: PointerMove(event); break;
     case InputEventType::PointerUp: PointerUp(event); break;
-    case InputEventType::KeyDown:
+    case InputEventType::KeyDown: {
+      bool consumed = false;
+      keyDown_.Raise(event, consumed);
+      if (!consumed) KeyboardEvent(event);
+      break;
+    }
     case InputEventType::TextInput:
     case InputEventType::TextEditing: KeyboardEvent(event); break;
     case InputEventType::KeyUp:

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "stage/base/Event.h"
 #include "stage/core/Handle.h"
 #include "stage/render/InputQueue.h"
 #include "stage/ui/PointerHandlers.h"
@@ -37,6 +38,10 @@ class EventSystem final {
   void SetFocus(InputField* field);
   void ClearFocus() { SetFocus(nullptr); }
 
+  // Raised for every key-down before the focused input field sees it; a handler that sets
+  // `consumed` keeps the key from the field; later handlers see it set (an overlay answering Esc).
+  [[nodiscard]] Event<const InputEvent&, bool&>& KeyDown() { return keyDown_; }
+
  private:
   struct PointerState {
     Handle<Component> pressed;
@@ -54,6 +59,7 @@ class EventSystem final {
 
   std::map<int, PointerState> pointers_;
   Handle<InputField> focused_;
+  Event<const InputEvent&, bool&> keyDown_;
   float dragThresholdPx_ = kDefaultDragThresholdPx;
 };
 

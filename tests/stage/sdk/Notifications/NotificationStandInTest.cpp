@@ -205,6 +205,45 @@ TEST_F(NotificationStandInTest, PermissionModesAnswerAsConfigured) {
   EXPECT_EQ(request.Status(), NotificationPermissionStatus::Denied);
 }
 
+TEST_F(NotificationStandInTest, AnAskerAnswersAskRequestsInsteadOfTheDelay) {
+  auto settings = Settings();
+  settings.permission = NotificationPermissionMode::Ask;
+  Install(settings);
+  std::vector<NotificationPermissionRequest> asked;
+  NotificationStandIn::Package().SetPermissionAsker(
+      [&asked](const NotificationPermissionRequest& request) {
+        asked.push_back(request);
+        return true;
+      });
+  const auto request = NotificationStandIn::Package().RequestPermission();
+  Advance(1.0);
+  ASSERT_EQ(asked.size(), 1U);
+  EXPECT_EQ(request.Status(), NotificationPermissionStatus::Pending) << "no automatic answer while asked";
+  EXPECT_TRUE(asked[0].Answer(false));
+  EXPECT_FALSE(asked[0].Answer(true)) << "the first answer wins";
+  EXPECT_EQ(request.Status(), NotificationPermissionStatus::Denied);
+
+  NotificationStandIn::Package().SetPermissionAsker([](const NotificationPermissionRequest&) { return false; });
+  const auto declined = NotificationStandIn::Package().RequestPermission();
+  NotificationStandIn::Package().SetPermissionAsker({});
+  const auto automatic = NotificationStandIn::Package().RequestPermission();
+  EXPECT_FALSE(automatic.Answer(false));
+  Advance(0.6);
+  EXPECT_EQ(declined.Status(), NotificationPermissionStatus::Allowed) << "an asker that cannot ask leaves the delay";
+  EXPECT_EQ(automatic.Status(), NotificationPermissionStatus::Allowed);
+}
+
+TEST_F(NotificationStandInTest, EveryEntryFiredWhileRunningIsAnnouncedForTheToast) {
+  std::vector<std::string> fired;
+  const ScopedConnection firedConnection = NotificationStandIn::Scheduler().Fired().Connect(
+      [&fired](const NotificationEntry& entry) { fired.push_back(entry.title); });
+  Package().Send(1, "default_channel", InSeconds(1, "package"));
+  NotificationStandIn::Helper().ShellScheduleTime(R"({"notificationId":2,"body":"b","title":"helper","delaySeconds":2})");
+  Advance(3.0);
+  EXPECT_EQ(fired, (std::vector<std::string>{"package", "helper"}));
+  EXPECT_EQ(received_, std::vector<int>{1});
+}
+
 TEST_F(NotificationStandInTest, BadRecordsAndUnknownChannelsAreLoggedAndScheduleNothing) {
   NotificationStandIn::Helper().ShellScheduleTime("{not json");
   NotificationStandIn::Helper().ShellScheduleDate(R"({"body":"no id"})");
