@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "stage/base/Log.h"
 #include "stage/core/Engine.h"
@@ -84,7 +85,12 @@ void SceneManager::Activate(const std::string& name) {
     Log::Error("Building scene '" + name + "' failed: " + error.what());
   }
   active_->live_ = true;
-  for (std::size_t i = 0; i < active_->RootCount(); ++i) active_->RootAt(i).GoLive();
+  // A snapshot: a root that keeps itself across loads when it comes alive leaves the scene's list.
+  std::vector<Object*> roots;
+  for (std::size_t i = 0; i < active_->RootCount(); ++i) roots.push_back(&active_->RootAt(i));
+  for (Object* root : roots) {
+    if (!root->live_) root->GoLive();
+  }
   // Objects the builder kept across loads moved out of the scene before it came alive.
   for (std::size_t i = 0; i < kept_->RootCount(); ++i) {
     Object& root = kept_->RootAt(i);

@@ -155,6 +155,24 @@ TEST_F(SceneTest, ObjectKeptByTheSceneBuilderComesAliveWithTheScene) {
   SceneRegistry::Unregister("Launch");
 }
 
+// A component that keeps its object across loads as it is created, as persistent screens do.
+class KeepsItselfOnCreate final : public ComponentOf<KeepsItselfOnCreate> {
+ protected:
+  void OnCreate() override { GetObject().DontDestroyOnLoad(); }
+};
+
+TEST_F(SceneTest, RootsAfterOneThatKeepsItselfStillComeAlive) {
+  SceneRegistry::Register("Launch", [this](Scene& scene) {
+    scene.CreateObject("Tracker").AddComponent<KeepsItselfOnCreate>();
+    scene.CreateObject("Launcher").AddComponent<Probe>("launcher", &journal_);
+  });
+  SceneManager::Main().LoadScene("Launch");
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("launcher.create", "launcher.enable", "launcher.start", "launcher.update",
+                                  "launcher.late"));
+  SceneRegistry::Unregister("Launch");
+}
+
 TEST_F(SceneTest, UnknownSceneFailsWithALogLineAndNothingChanges) {
   LoadFirst();
   auto operation = SceneManager::Main().LoadSceneAsync("Nowhere", true);
