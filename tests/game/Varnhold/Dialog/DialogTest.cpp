@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Varnhold/Dialog/DialogRecorders.h"
 #include "game/Varnhold/EngineFixture.h"
 #include "Omberlyn/Runtime/Manager/IAnalyticsManager.h"
 #include "Varnhold/Manager/AnalyticsManager.h"
@@ -58,70 +59,7 @@ class NamedDialog final : public stage::ComponentOf<NamedDialog>, public IDialog
   [[nodiscard]] std::string GetName() const override { return "DialogOrphan"; }
 };
 
-class ScreenStack final : public Omberlyn::IAnalyticsManager {
- public:
-  explicit ScreenStack(Journal& journal) : journal_(journal) {}
-  stage::Task<void> Initialize(float) override { return stage::Task<void>::Completed(); }
-  void PushScreen(const std::string& screenName) override { journal_.push_back("push " + screenName); }
-  bool PopScreen() override {
-    journal_.push_back("pop");
-    return true;
-  }
-  void PushParameter(const std::string&, Omberlyn::Value) override {}
-  bool PopParameter(const std::string&) override { return true; }
-  void LogEvent(const std::string&) override {}
-  void LogEvent(const std::string&, Omberlyn::Parameters&) override {}
-  void LogEvent(const Omberlyn::IAnalyticsEvent&) override {}
-  void LogAdRevenue(Omberlyn::AdNetwork, const std::string&, double, const std::string&, Omberlyn::AdFormat,
-                    const std::string&) override {}
-
- private:
-  Journal& journal_;
-};
-
-class RecordingAnalytics final : public Manager::AnalyticsManager {
- public:
-  explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
-  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
-  void TrackEvent(const std::string& action, const Analytics::AnalyticParameters& parameters) override {
-    std::string line = action;
-    for (const auto& [name, value] : parameters) line += " " + name + "=" + value.GetStringValue();
-    journal_.push_back(line);
-  }
-  void TrackConversion(const std::string&) override {}
-
- private:
-  Journal& journal_;
-};
-
-class RecordingAudio final : public Manager::AudioManager {
- public:
-  explicit RecordingAudio(Journal& journal) : journal_(journal) {}
-  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
-  stage::Event<bool>& EventMusicChanged() override { return changed_; }
-  stage::Event<bool>& EventSFXChanged() override { return changed_; }
-  bool MusicEnabled() const override { return true; }
-  void SetMusicEnabled(bool) override {}
-  bool SoundEnabled() const override { return true; }
-  void SetSoundEnabled(bool) override {}
-  void PlayMusic(Manager::Audio) override {}
-  void StopMusic(std::function<void()>) override {}
-  void ChangeMusic(Manager::Audio) override {}
-  void PauseMusic() override {}
-  void ResumeMusic() override {}
-  void PlaySound(Manager::Audio audio, const stage::Transform*) override {
-    journal_.push_back("sound " + std::to_string(static_cast<int>(audio)));
-  }
-  void PlaySound(Manager::Audio, Engine::Entities::EntityType, const stage::Transform*) override {}
-  int PlayLoopSound(Manager::Audio, const stage::Transform*) override { return -1; }
-  void StopLoopSound(int) override {}
-
- private:
-  Journal& journal_;
-  stage::Event<bool> changed_;
-};
-
-class DialogTest : public Testing::EngineTest {
+class DialogTest : public Varnhold::Testing::EngineTest {
  protected:
   void SetUp() override {
     ServiceLocator::Reset();
@@ -134,9 +72,9 @@ class DialogTest : public Testing::EngineTest {
     stage::Templates::Register("Prefabs/Dialogs/DialogOrphan",
                                [](stage::Object& root) { root.AddComponent<NamedDialog>(); });
 
-    (void)Manager::Module::Tracking().InitializeAsync(std::make_shared<ScreenStack>(journal_));
-    ServiceLocator::Register<RecordingAnalytics>(std::make_unique<RecordingAnalytics>(journal_));
-    ServiceLocator::Register<RecordingAudio>(std::make_unique<RecordingAudio>(journal_));
+    (void)Manager::Module::Tracking().InitializeAsync(std::make_shared<Testing::ScreenJournal>(journal_));
+    ServiceLocator::Register<Testing::RecordingAnalytics>(std::make_unique<Testing::RecordingAnalytics>(journal_));
+    ServiceLocator::Register<Testing::RecordingAudio>(std::make_unique<Testing::RecordingAudio>(journal_));
     stage::Object& managers = stage::Object::Create("Managers");
     auto& prefabs = managers.AddComponent<Manager::PrefabManager>();
     prefabs.inputDialog = {stage::Templates::Load("Prefabs/Dialogs/DialogProbe"),

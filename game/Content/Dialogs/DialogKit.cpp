@@ -1,0 +1,100 @@
+#include "Content/Dialogs/DialogKit.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "Content/Dialogs/PanelFit.h"
+#include "Varnhold/UI/LocalizeText.h"
+#include "stage/ui/Outline.h"
+
+namespace Content::Dialogs {
+namespace {
+
+constexpr float kHeaderHeight = 14.0F;
+constexpr float kFrameUnits = 4.0F;
+constexpr int kSpinnerDots = 12;
+constexpr const char* kDotGlyph = "\u25CF";
+
+}  // namespace
+
+stage::CanvasGroup& DialogRoot(stage::Object& root) {
+  root.AddComponent<stage::RectTransform>().Stretch();
+  return root.AddComponent<stage::CanvasGroup>();
+}
+
+void Backdrop(stage::Object& root, float alpha) {
+  Art::FullPanel(root, "Backdrop", stage::Color::Black.WithAlpha(alpha));
+}
+
+stage::Object& Window(stage::Object& root, stage::Vector2 size) {
+  stage::RectTransform& frame = stage::RectTransform::Create("Window", root);
+  frame.SetSizeDelta(size);
+  frame.GetObject().AddComponent<PanelFit>();
+  stage::Object& window = frame.GetObject();
+  Plain(window, "Shadow", stage::Color::Black.WithAlpha(0.35F), {size, {8.0F, -10.0F}});
+  Art::Panel(window, "Body", Art::kParchment, {size, {0.0F, 0.0F}}, kFrameUnits);
+  Plain(window, "Header", Art::kGold, {{size.x, kHeaderHeight}, {0.0F, (size.y - kHeaderHeight) * 0.5F}});
+  return window;
+}
+
+stage::Image& Plain(stage::Object& parent, std::string name, const stage::Color& color, const Place& place) {
+  auto& image = *Art::Panel(parent, std::move(name), color, place).GetObject().GetComponent<stage::Image>();
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+stage::Button& MakePill(stage::Object& object, const stage::Color& color, stage::Vector2 size) {
+  object.AddComponent<stage::Image>().SetColor(color);
+  auto& frame = object.AddComponent<stage::Outline>();
+  frame.SetColor(Art::kInk);
+  frame.SetEffectDistance(kFrameUnits);
+  auto& button = object.AddComponent<stage::Button>();
+  // A lighter band across the top half, as on a glossy button.
+  Plain(object, "Gloss", stage::Color::White.WithAlpha(0.2F),
+        {{size.x - 2.0F * kFrameUnits, size.y * 0.4F}, {0.0F, size.y * 0.24F}});
+  return button;
+}
+
+stage::Text& PillLabel(stage::Object& button, std::string text, stage::Vector2 size) {
+  return Art::Label(button, "Label", std::move(text), static_cast<int>(size.y * 0.42F), Art::kInk,
+                    {size, {0.0F, 0.0F}});
+}
+
+stage::Button& PillButton(stage::Object& parent, std::string name, std::string textId, const stage::Color& color,
+                          const Place& place) {
+  stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
+  rect.SetAnchors(place.anchor, place.anchor);
+  rect.SetSizeDelta(place.size);
+  rect.SetAnchoredPosition(place.position);
+  stage::Button& button = MakePill(rect.GetObject(), color, place.size);
+  if (!textId.empty()) {
+    PillLabel(rect.GetObject(), "", place.size).GetObject().AddComponent<Varnhold::UI::LocalizeText>(std::move(textId));
+  }
+  return button;
+}
+
+stage::Text& Paragraph(stage::Object& parent, std::string name, int fontSize, const Place& place) {
+  stage::Text& text = Art::Label(parent, std::move(name), "", fontSize, Art::kInk, place);
+  text.SetWrap(true);
+  return text;
+}
+
+stage::RectTransform& Spinner(stage::Object& parent, const Place& place) {
+  stage::RectTransform& spinner = stage::RectTransform::Create("Spinner", parent);
+  spinner.SetAnchors(place.anchor, place.anchor);
+  spinner.SetSizeDelta(place.size);
+  spinner.SetAnchoredPosition(place.position);
+  const float radius = place.size.x * 0.38F;
+  const float dot = place.size.x * 0.2F;
+  for (int index = 0; index < kSpinnerDots; ++index) {
+    // Counter-clockwise from the top, the way the spinner turns, so the brightest dot leads.
+    const float angle = 2.0F * std::numbers::pi_v<float> * static_cast<float>(index) / kSpinnerDots;
+    const float alpha = static_cast<float>(index + 1) / kSpinnerDots;
+    Art::Label(spinner.GetObject(), "Dot", kDotGlyph, static_cast<int>(dot), stage::Color::White.WithAlpha(alpha),
+               {{dot, dot}, {-std::sin(angle) * radius, std::cos(angle) * radius}});
+  }
+  return spinner;
+}
+
+}  // namespace Content::Dialogs

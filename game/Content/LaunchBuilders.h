@@ -1,0 +1,36 @@
+// The builders behind RegisterLaunchContent, one per piece of the launch content.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Varnhold/Manager/HourlyRewardInfo.h"
+#include "Varnhold/Manager/PrefabManager.h"
+#include "stage/core/Object.h"
+#include "stage/core/Scene.h"
+
+namespace Content::Launch {
+
+// Canvas sort orders: the screen, the UI root above it, the loading overlay above everything.
+inline constexpr int kScreenSortOrder = 0;
+inline constexpr int kUiRootSortOrder = 100;
+inline constexpr int kOverlaySortOrder = 500;
+
+void BuildLauncherScene(stage::Scene& scene);
+void BuildLoadingOverlay(stage::Object& root);
+void BuildUiRoot(stage::Scene& scene);
+// The object kept across scenes that holds the template service and the hourly gift.
+void BuildManagerObject(stage::Scene& scene);
+// Drifting embers over the battlefield, started pre-warmed.
+void BuildEmbers(stage::Scene& scene);
+
+// The dialog templates the template service files by dialog class name. This is the one list of
+// them; every dialog family adds its templates here.
+void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDialog);
+// The hourly gift chain, slot by slot.
+[[nodiscard]] std::vector<Varnhold::Manager::HourlyRewardInfo> HourlyRewardChain();
+
+// A scene that stands for a screen still to come: the battlefield and a card naming it.
+void BuildPlaceholderScreen(stage::Scene& scene, const std::string& titleId);
+
+}  // namespace Content::Launch

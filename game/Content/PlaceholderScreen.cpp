@@ -1,0 +1,15 @@
+#include "Content/PlaceholderScreen.h"
+
+#include "Varnhold/Manager/Loading.h"
+#include "Varnhold/Manager/SceneLoader.h"
+#include "Varnhold/Manager/ServiceLocator.h"
+
+namespace Content {
+
+void PlaceholderScreen::OnStart() {
+  using Varnhold::Manager::ServiceLocator;
+  if (!ServiceLocator::HasService<Varnhold::Manager::SceneLoader>()) return;
+  if (auto* overlay = ServiceLocator::Resolve<Varnhold::Manager::SceneLoader>().Loading()) overlay->Hide();
+}
+
+}  // namespace Content

@@ -1,0 +1,9 @@
+#include "Varnhold/Scene/SceneMarker.h"
+
+#include "Varnhold/Manager/Module.h"
+
+namespace Varnhold::Scene {
+
+void SceneMarker::OnDestroy() { Manager::Module::Tracking().ScreenPopAll(); }
+
+}  // namespace Varnhold::Scene

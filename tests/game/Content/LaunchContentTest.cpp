@@ -1,0 +1,155 @@
+#include "Content/LaunchContent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Varnhold/Manager/HourlyDataManager.h"
+#include "Varnhold/Manager/Loading.h"
+#include "Varnhold/Manager/Module.h"
+#include "Varnhold/Manager/PlayerPrefs.h"
+#include "Varnhold/Manager/PrefabManager.h"
+#include "Varnhold/Manager/ServiceLocator.h"
+#include "Varnhold/Scene/Launcher.h"
+#include "Varnhold/Scene/SceneLauncher.h"
+#include "Varnhold/Scene/SceneLevel.h"
+#include "Varnhold/Scene/SceneMainMenu.h"
+#include "Varnhold/UI/VarnholdUI.h"
+#include "game/Varnhold/EngineFixture.h"
+#include "stage/core/Application.h"
+#include "stage/core/SceneManager.h"
+#include "stage/render/ParticleSystem.h"
+#include "stage/task/CompletionSource.h"
+#include "stage/task/TaskScheduler.h"
+#include "stage/tween/TweenManager.h"
+#include "stage/ui/Button.h"
+#include "stage/ui/RectTransform.h"
+
+namespace Content {
+namespace {
+
+using Varnhold::Manager::ServiceLocator;
+
+class LaunchContentTest : public Varnhold::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    stage::TaskScheduler::Main().Reset();
+    ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    stage::TweenManager::Main().KillAll();
+    stage::TweenManager::Main().AttachTo(*engine_);
+    // Start-up that stays under way: the content is looked at as the player first sees it.
+    ServiceLocator::SetInitializationSequence([this] {
+      ServiceLocator::ResetInitializationSteps();
+      ServiceLocator::AddInitializationSteps(20);
+      return never_.GetTask();
+    });
+    stage::Application::SetVersionName("2.0.1");
+    stage::Application::SetVersionCode(7);
+    RegisterLaunchContent();
+  }
+  void TearDown() override {
+    engine_.reset();
+    stage::TweenManager::Main().KillAll();
+    stage::TaskScheduler::Main().Reset();
+    ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+    stage::Application::Reset();
+  }
+
+  void Open(const char* scene) {
+    engine_->Scenes().LoadScene(scene);
+    Frames(2);
+  }
+  template <typename T>
+  [[nodiscard]] static T* Find() {
+    return stage::SceneManager::Main().FindFirstObjectOfType<T>(true);
+  }
+  // Every component of every active object came alive, and nothing was logged as an error.
+  void ExpectAllAlive() {
+    for (stage::Object* object : stage::SceneManager::Main().AllObjects(false)) {
+      for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        const stage::Component& component = object->ComponentAt(i);
+        EXPECT_TRUE(!component.Enabled() || component.IsActiveAndEnabled()) << object->Name();
+      }
+    }
+    for (const auto& record : log_.Sink().Records()) EXPECT_LT(record.level, stage::LogLevel::Error) << record.text;
+  }
+
+  stage::CompletionSource<void> never_;
+};
+
+TEST_F(LaunchContentTest, TheLaunchSceneBuildsWithEveryPieceTheLauncherNeeds) {
+  Open(kLaunchScene);
+  ExpectAllAlive();
+
+  auto* launcher = Find<Varnhold::Scene::Launcher>();
+  ASSERT_NE(launcher, nullptr);
+  EXPECT_NE(launcher->GetObject().GetComponent<Varnhold::Scene::SceneLauncher>(), nullptr);
+  ASSERT_TRUE(launcher->loadingBar && launcher->progress && launcher->versionText && launcher->m_ConversionTimeSpend);
+  EXPECT_EQ(launcher->versionText->GetText(), "Version 2.0.1 - Build 7");
+  // The fill grows inside a track as wide as the full bar.
+  const stage::RectTransform* fill = launcher->progress->Rect();
+  ASSERT_NE(fill, nullptr);
+  const auto* track = fill->GetObject().Parent()->GetComponent<stage::RectTransform>();
+  EXPECT_EQ(track->Size().x, Varnhold::Scene::Launcher::kBarFullWidth);
+  EXPECT_EQ(fill->SizeDelta().x, 0.0F);
+  ServiceLocator::CountInitializationStep();
+  Frame();
+  EXPECT_NEAR(fill->Size().x, 26.9F, 1e-3F);
+
+  auto* play = Find<stage::Button>();
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->onClick.Count(), 1U);
+
+  auto& kept = stage::SceneManager::Main().KeptScene();
+  auto* overlay = Find<Varnhold::Manager::Loading>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->GetObject().GetScene(), &kept);
+  ASSERT_TRUE(overlay->canvasGroup && overlay->splash && overlay->loading && overlay->versionText &&
+              overlay->loadingText);
+  EXPECT_EQ(overlay->canvasGroup->Alpha(), 0.0F);
+  EXPECT_FALSE(overlay->splash->ActiveSelf());
+  EXPECT_FALSE(overlay->loading->ActiveSelf());
+  EXPECT_EQ(overlay->loadingText->GetText(), "Loading...");
+
+  ASSERT_NE(Varnhold::UI::VarnholdUI::Canvas(), nullptr);
+  EXPECT_EQ(Varnhold::UI::VarnholdUI::Instance()->GetObject().GetScene(), &kept);
+  auto* prefabs = Find<Varnhold::Manager::PrefabManager>();
+  ASSERT_NE(prefabs, nullptr);
+  EXPECT_EQ(prefabs->GetObject().GetScene(), &kept);
+  auto* hourly = prefabs->GetObject().GetComponent<Varnhold::Manager::HourlyDataManager>();
+  ASSERT_NE(hourly, nullptr);
+  EXPECT_FALSE(hourly->GetRewardInfos().empty());
+  EXPECT_EQ(launcher->m_ConversionTimeSpend->GetObject().GetScene(), &kept);
+
+  auto* embers = Find<stage::ParticleSystem>();
+  ASSERT_NE(embers, nullptr);
+  EXPECT_TRUE(embers->IsPlaying());
+  EXPECT_FALSE(embers->Emitter().Particles().empty());
+}
+
+TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
+  struct Case {
+    const char* scene;
+    const char* title;
+  };
+  for (const Case& row : {Case{kMainMenuScene, "Main Menu"}, Case{kTutorialScene, "Tutorial Battle"}}) {
+    Open(row.scene);
+    SCOPED_TRACE(row.scene);
+    ExpectAllAlive();
+    bool titled = false;
+    for (const stage::Text* text : stage::SceneManager::Main().FindObjectsOfType<stage::Text>()) {
+      titled = titled || text->GetText() == row.title;
+    }
+    EXPECT_TRUE(titled);
+  }
+  EXPECT_NE(Find<Varnhold::Scene::SceneLevel>(), nullptr);
+  Open(kMainMenuScene);
+  EXPECT_NE(Find<Varnhold::Scene::SceneMainMenu>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Content

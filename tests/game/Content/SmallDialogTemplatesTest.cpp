@@ -1,0 +1,219 @@
+// The small dialog templates on a real offscreen screen: each template carries its dialog with
+// every field wired, taps reach the right widgets, the busy overlays swallow taps, and the window
+// fits a narrow screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Content/LaunchArt.h"
+#include "Content/SmallDialogTemplates.h"
+#include "Varnhold/Dialog/DialogCustom.h"
+#include "Varnhold/Dialog/DialogLockScreen.h"
+#include "Varnhold/Dialog/DialogNotEnough.h"
+#include "Varnhold/Dialog/DialogRate.h"
+#include "Varnhold/Dialog/DialogWaiting.h"
+#include "Varnhold/Manager/Module.h"
+#include "Varnhold/Manager/PrefabManager.h"
+#include "Varnhold/Manager/ServiceLocator.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+#include "stage/core/Engine.h"
+#include "stage/core/Object.h"
+#include "stage/core/Templates.h"
+#include "stage/core/Time.h"
+#include "stage/core/Transform.h"
+#include "stage/render/InputQueue.h"
+#include "stage/render/OffscreenBackend.h"
+#include "stage/render/RenderSystem.h"
+#include "stage/tween/TweenManager.h"
+#include "stage/ui/Button.h"
+#include "stage/ui/Canvas.h"
+#include "stage/ui/Image.h"
+#include "stage/ui/RectTransform.h"
+#include "stage/ui/UiSystem.h"
+
+namespace Content {
+namespace {
+
+using Varnhold::Dialog::DialogCustom;
+using Varnhold::Dialog::DialogLockScreen;
+using Varnhold::Dialog::DialogNotEnough;
+using Varnhold::Dialog::DialogRate;
+using Varnhold::Dialog::DialogWaiting;
+using Varnhold::Manager::ServiceLocator;
+
+constexpr double kFrameSeconds = 0.05;
+
+class SmallDialogTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(1280, 720); }
+  void TearDown() override { Stop(); }
+
+  void Start(int widthPx, int heightPx) {
+    ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+    engine_ = std::make_unique<stage::Engine>();
+    render_ = std::make_unique<stage::RenderSystem>(stage::OffscreenBackend::Open(widthPx, heightPx));
+    render_->AttachTo(*engine_);
+    stage::TweenManager::Main().AttachTo(*engine_);
+    ui_ = std::make_unique<stage::UiSystem>(*render_);
+    ui_->AttachTo(*engine_);
+    RegisterSmallDialogTemplates();
+    stage::Object::Create("Managers").AddComponent<Varnhold::Manager::PrefabManager>().inputDialog =
+        SmallDialogTemplates();
+    Frame();
+    ServiceLocator::CompleteInitialization();
+    stage::Object& canvasObject = stage::Object::Create("CanvasDialog");
+    Art::MakeCanvas(canvasObject, 10);
+    canvas_ = canvasObject.GetComponent<stage::Canvas>();
+  }
+  void Stop() {
+    stage::TweenManager::Main().KillAll();
+    ui_.reset();
+    render_.reset();
+    engine_.reset();
+    ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+  }
+
+  void Frame() {
+    clock_.Clock().Advance(kFrameSeconds);
+    engine_->Tick(kFrameSeconds);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void Tap(stage::Vector2 positionPx) {
+    for (const auto type : {stage::InputEventType::PointerDown, stage::InputEventType::PointerUp}) {
+      stage::InputEvent event;
+      event.type = type;
+      event.positionPx = positionPx;
+      render_->Input().Push(std::move(event));
+      Frame();
+    }
+  }
+  template <typename T>
+  T& Open() {
+    T* dialog = T::Create();
+    EXPECT_NE(dialog, nullptr);
+    dialog->Show(*canvas_);
+    Frames(6);
+    return *dialog;
+  }
+  [[nodiscard]] static stage::Vector2 CentreOf(const stage::Component& widget) {
+    const stage::RectF rect = widget.GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
+    return {rect.x + rect.w * 0.5F, rect.y + rect.h * 0.5F};
+  }
+  [[nodiscard]] static stage::RectF WindowOf(const stage::Component& dialog) {
+    return dialog.GetTransform().Find("Window")->GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
+  }
+  void Shoot(const std::string& name) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("small_dialog_" + name + ".png");
+    EXPECT_TRUE(render_->SaveScreenshot(path.string())) << path;
+  }
+
+  stage::ScopedVirtualClock clock_;
+  stage::ScopedLogCapture log_;
+  std::unique_ptr<stage::Engine> engine_;
+  std::unique_ptr<stage::RenderSystem> render_;
+  std::unique_ptr<stage::UiSystem> ui_;
+  stage::Canvas* canvas_ = nullptr;
+};
+
+TEST_F(SmallDialogTemplatesTest, EveryTemplateCarriesItsDialogWithEveryFieldSet) {
+  DialogRate& rate = Open<DialogRate>();
+  EXPECT_TRUE(rate.canvasGroup && rate.title && rate.input && rate.startButtons && rate.rateButton && rate.sendButton &&
+              rate.buttonClose);
+  EXPECT_EQ(rate.startButtons->GetComponentsInChildren<stage::Button>(true).size(), DialogRate::kStarCount);
+  for (const auto& star : rate.activeStars) EXPECT_TRUE(star);
+  EXPECT_EQ(rate.title->GetText(), "Do you like this game?");
+  Shoot("rate");
+  rate.HideImmediately();
+
+  DialogCustom* custom = DialogCustom::Create("Ready for battle?", {{"Yes", {}}, {"No", {}}});
+  ASSERT_NE(custom, nullptr);
+  EXPECT_TRUE(custom->canvasGroup && custom->m_Message && custom->m_ButtonContainer && custom->m_ButtonCustom);
+  EXPECT_EQ(custom->m_ButtonContainer->GetTransform().ChildCount(), 2U);
+  custom->Show(*canvas_);
+  Frames(6);
+  Shoot("custom");
+  custom->HideImmediately();
+
+  const auto& notEnough = Open<DialogNotEnough>();
+  EXPECT_TRUE(notEnough.canvasGroup && notEnough.description && notEnough.okButton);
+  const auto& waiting = Open<DialogWaiting>();
+  EXPECT_TRUE(waiting.canvasGroup && waiting.waitingRun);
+  const auto& lock = Open<DialogLockScreen>();
+  EXPECT_TRUE(lock.canvasGroup && lock.waitingRun);
+  EXPECT_FALSE(log_.Sink().Contains("do not available"));
+}
+
+TEST_F(SmallDialogTemplatesTest, TapsOnTheScreenReachTheStarsTheFormAndTheOkButton) {
+  DialogRate& rate = Open<DialogRate>();
+  Tap(CentreOf(*rate.startButtons->GetComponentsInChildren<stage::Button>(true).at(3)));
+  EXPECT_EQ(rate.Rate(), 4);
+  Shoot("rate_four_stars");
+  Tap(CentreOf(*rate.rateButton));
+  ASSERT_TRUE(rate.input->GetObject().ActiveInHierarchy()) << "four stars lead to the feedback form";
+  Tap(CentreOf(*rate.input));
+  EXPECT_TRUE(rate.input->IsFocused());
+  Shoot("rate_feedback");
+  rate.HideImmediately();
+  Frame();
+
+  DialogNotEnough& notEnough = Open<DialogNotEnough>();
+  notEnough.SetDescription("Not enough gems!");
+  Frame();
+  int hidden = 0;
+  notEnough.OnDidHide([&hidden] { ++hidden; });
+  Shoot("not_enough");
+  Tap(CentreOf(*notEnough.okButton));
+  Frames(6);
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(SmallDialogTemplatesTest, BusyOverlaysSwallowEveryTapMeantForTheScreenBelow) {
+  stage::Object& screen = stage::Object::Create("Screen");
+  Art::MakeCanvas(screen, 0);
+  int clicks = 0;
+  for (const stage::Vector2 position : {stage::Vector2{-500.0F, -250.0F}, stage::Vector2{600.0F, 320.0F}}) {
+    stage::RectTransform& rect = Art::Panel(screen, "Button", Art::kGold, {{80.0F, 80.0F}, position});
+    rect.GetObject().AddComponent<stage::Button>().onClick.Connect([&clicks] { ++clicks; });
+  }
+  Frame();
+  Tap({140.0F, 610.0F});
+  ASSERT_EQ(clicks, 1) << "the button below is reachable without an overlay";
+
+  DialogWaiting& waiting = Open<DialogWaiting>();
+  Shoot("waiting");
+  Tap({140.0F, 610.0F});
+  Tap({1240.0F, 40.0F});
+  waiting.Hide();
+  Frames(8);
+  Open<DialogLockScreen>();
+  Shoot("lock_screen");
+  Tap({140.0F, 610.0F});
+  Tap({1240.0F, 40.0F});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SmallDialogTemplatesTest, WindowsFitNarrowScreens) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{800, 800}}) {
+    Stop();
+    Start(width, height);
+    const DialogRate& rate = Open<DialogRate>();
+    Frame();
+    const stage::RectF window = WindowOf(rate);
+    EXPECT_GE(window.x, 0.0F) << width << "x" << height;
+    EXPECT_LE(window.x + window.w, static_cast<float>(width)) << width << "x" << height;
+    EXPECT_GE(window.y, 0.0F) << width << "x" << height;
+    EXPECT_LE(window.y + window.h, static_cast<float>(height)) << width << "x" << height;
+    EXPECT_GT(window.w, static_cast<float>(width) * 0.5F) << "not shrunk more than needed";
+    if (width < height) Shoot("rate_portrait");
+  }
+}
+
+}  // namespace
+}  // namespace Content
