@@ -17,10 +17,19 @@ stage::Result<long> ParseFrameCount(std::string_view text) {
   return stage::Result<long>::Ok(value);
 }
 
+bool IsStandInFlag(std::string_view argument) { return argument == "--enable-cmd-channel"; }
+
+bool IsStandInOption(std::string_view argument) {
+  return argument == "--remote-config" || argument == "--cmd" || argument == "--cmd-socket" ||
+         argument == "--notification-permission" || argument == "--notification-tap";
+}
+
 }  // namespace
 
 const char* LaunchUsage() {
-  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n";
+  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n"
+         "                [--remote-config FILE] [--cmd JSON]... [--enable-cmd-channel] [--cmd-socket PATH]\n"
+         "                [--notification-permission granted|denied|ask] [--notification-tap ID]\n";
 }
 
 stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -35,11 +44,19 @@ stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.showHelp = true;
       continue;
     }
-    const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir";
+    if (IsStandInFlag(argument)) {
+      options.standInArguments.push_back(argument);
+      continue;
+    }
+    const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                            IsStandInOption(argument);
     if (!takesValue) return Parsed::Fail("unknown option \"" + argument + "\"");
     if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Parsed::Fail(argument + " needs a value");
     const std::string& value = arguments[++i];
-    if (argument == "--frames") {
+    if (IsStandInOption(argument)) {
+      options.standInArguments.push_back(argument);
+      options.standInArguments.push_back(value);
+    } else if (argument == "--frames") {
       auto frames = ParseFrameCount(value);
       if (!frames) return Parsed::FailFrom(frames);
       options.frames = frames.Value();

@@ -14,6 +14,8 @@ struct LaunchOptions {
   std::optional<long> frames;
   std::optional<std::string> screenshotPath;
   std::optional<std::string> dataDirectory;
+  // The options the vendor stand-ins and the command channel read, in the order given.
+  std::vector<std::string> standInArguments;
   bool showHelp = false;
 };
 

@@ -1,4 +1,4 @@
-// The game executable. Wiring only: options, data directory, logging, the engine and its loop.
+// The game executable. Wiring only: options, data directory, logging, the session and its loop.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -8,27 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "app/varnhold/GameSession.h"
 #include "app/varnhold/LaunchOptions.h"
-#include "stage/audio/AudioSystem.h"
 #include "stage/base/Clock.h"
 #include "stage/base/DataDirectory.h"
 #include "stage/base/Log.h"
 #include "stage/core/Application.h"
 #include "stage/core/Engine.h"
-#include "stage/core/SceneRegistry.h"
 #include "stage/prefs/PreferenceStore.h"
-#include "stage/render/RenderBackend.h"
-#include "stage/render/RenderSystem.h"
 #include "stage/task/TaskScheduler.h"
-#include "stage/ui/UiSystem.h"
-#include "stage/tween/TweenManager.h"
 
 namespace {
 
 constexpr long kDefaultHeadlessFrames = 60;
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr std::size_t kLogFileMaxBytes = 4u << 20u;
-constexpr const char* kLaunchScene = "Launcher";
 
 std::atomic<bool> gStopRequested{false};
 
@@ -44,14 +37,6 @@ bool OpenLogFile(const std::filesystem::path& dataDirectory) {
   }
   stage::Log::AddSink(std::make_shared<stage::FileLogSink>((logDirectory / "varnhold.log").string(), kLogFileMaxBytes));
   return true;
-}
-
-void RunHeadless(stage::Engine& engine, stage::VirtualClock& clock, long frames) {
-  for (long frame = 0; frame < frames && !gStopRequested && !stage::Application::QuitRequested(); ++frame) {
-    clock.Advance(kHeadlessFrameSeconds);
-    engine.Tick(kHeadlessFrameSeconds);
-  }
-  stage::Application::DispatchQuit();
 }
 
 }  // namespace
@@ -97,30 +82,25 @@ int main(int argc, char** argv) {
   // The first caller of the scheduler becomes the main thread.
   (void)stage::TaskScheduler::Main();
 
-  // Presentation outlives the engine, so components can still reach it while the scenes unload.
-  stage::BackendOptions display;
-  display.kind = stage::RenderBackend::Choose(options.headless, options.screenshotPath.has_value());
-  const auto render = stage::RenderSystem::Create(display);
-  stage::UiSystem ui(*render);
-  stage::ScopedAudioSystem audio(stage::AudioSystem::CreateBackend(options.headless));
-
-  stage::Engine engine;
-  stage::TweenManager::Main().AttachTo(engine);
-  render->AttachTo(engine);
-  ui.AttachTo(engine);  // after the renderer: both read input in the same phase, in attach order
-  const stage::ScopedConnection audioFades = audio.System().AttachTo(engine);
-  stage::SceneRegistry::Register(kLaunchScene, [](stage::Scene&) {});
-  engine.Scenes().LoadScene(kLaunchScene);
+  varnhold::GameSessionSettings settings;
+  settings.dataDirectory = dataDirectory.Value();
+  settings.headless = options.headless;
+  settings.offscreen = options.screenshotPath.has_value();
+  settings.standInArguments = options.standInArguments;
+  varnhold::GameSession session(std::move(settings), std::move(preferences).Value());
+  stage::Engine& engine = session.Engine();
 
   if (options.headless) {
-    RunHeadless(engine, virtualClock->Clock(), options.frames.value_or(kDefaultHeadlessFrames));
+    (void)session.RunHeadless(virtualClock->Clock(), options.frames.value_or(kDefaultHeadlessFrames),
+                              [] { return gStopRequested.load() || stage::Application::QuitRequested(); });
+    stage::Application::DispatchQuit();
   } else {
     long framesLeft = options.frames.value_or(-1);
     engine.RunRealtime([&] { return gStopRequested.load() || (framesLeft >= 0 && framesLeft-- == 0); });
   }
   int exitCode = 0;
   if (options.screenshotPath) {
-    if (const auto saved = render->SaveScreenshot(*options.screenshotPath); !saved) {
+    if (const auto saved = session.Render().SaveScreenshot(*options.screenshotPath); !saved) {
       stage::Log::Error("Cannot save the screenshot: " + saved.Error());
       exitCode = 1;
     }

@@ -16,6 +16,15 @@ TEST(LaunchOptions, ReadsEveryOption) {
   EXPECT_EQ(options.dataDirectory, "/tmp/v");
 }
 
+TEST(LaunchOptions, PassesTheStandInOptionsOnInOrder) {
+  const auto parsed = ParseLaunchOptions({"--cmd", R"({"cmd":"debug_level","data":"1"})", "--headless",
+                                          "--enable-cmd-channel", "--remote-config", "rc.json", "--cmd", "{}"});
+  ASSERT_TRUE(parsed) << parsed.Error();
+  EXPECT_EQ(parsed.Value().standInArguments,
+            (std::vector<std::string>{"--cmd", R"({"cmd":"debug_level","data":"1"})", "--enable-cmd-channel",
+                                      "--remote-config", "rc.json", "--cmd", "{}"}));
+}
+
 TEST(LaunchOptions, RejectsBadInputWithAClearText) {
   struct Case {
     std::vector<std::string> arguments;
@@ -27,6 +36,7 @@ TEST(LaunchOptions, RejectsBadInputWithAClearText) {
       {{"--frames", "0"}, "--frames needs a positive whole number, got \"0\""},
       {{"--frames", "12x"}, "--frames needs a positive whole number, got \"12x\""},
       {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--cmd"}, "--cmd needs a value"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseLaunchOptions(c.arguments);

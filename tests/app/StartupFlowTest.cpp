@@ -1,0 +1,119 @@
+// The whole start-up as a player's machine runs it, headless on the virtual clock: a fresh data
+// directory, the launch scene, the twenty services, and the screen the launcher routes to.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/varnhold/GameSession.h"
+#include "game/Varnhold/Manager/StartupLog.h"
+#include "Varnhold/Manager/DataManager.h"
+#include "Varnhold/Manager/PlayerPrefs.h"
+#include "Varnhold/Manager/SceneLoader.h"
+#include "Varnhold/Manager/ServiceLocator.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+#include "stage/core/Application.h"
+#include "stage/prefs/PreferenceStore.h"
+
+namespace varnhold {
+namespace {
+
+using Varnhold::Manager::DataManager;
+using Varnhold::Manager::PlayerPrefs;
+using Varnhold::Manager::SceneLoader;
+using Varnhold::Manager::ServiceLocator;
+
+constexpr long kFrameLimit = 60L * 60L;
+
+class StartupFlowTest : public ::testing::Test {
+ protected:
+  StartupFlowTest()
+      : dataDirectory_(std::filesystem::temp_directory_path() /
+                       ("varnhold-startup-" + std::to_string(getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dataDirectory_);
+    std::filesystem::create_directories(dataDirectory_);
+    stage::Application::SetVersionName("1.4.2");
+    stage::Application::SetVersionCode(42);
+  }
+  ~StartupFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
+
+  // One run of the game until the launcher has handed over to another screen; `atEnd` looks at
+  // the running game before it shuts down. Gives the screen reached.
+  std::string Launch(const std::function<void()>& atEnd = {}) {
+    stage::ScopedVirtualClock clock;
+    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
+    EXPECT_TRUE(preferences) << preferences.Error();
+    if (!preferences) return {};
+    GameSessionSettings settings;
+    settings.dataDirectory = dataDirectory_;
+    settings.headless = true;
+    GameSession session(std::move(settings), std::move(preferences).Value());
+    progresses_.clear();
+    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
+      const float progress = ServiceLocator::InitializationProgress();
+      if (progresses_.empty() || progresses_.back() != progress) progresses_.push_back(progress);
+      return session.LeftTheLauncher();
+    });
+    if (atEnd) atEnd();
+    return session.ActiveSceneName();
+  }
+
+
+  std::filesystem::path dataDirectory_;
+  stage::ScopedLogCapture log_;
+  std::vector<float> progresses_;
+};
+
+TEST_F(StartupFlowTest, TheFirstLaunchGoesToTheTutorialAndTheNextToTheMainMenu) {
+  bool secondStoreWins = false;
+  bool overlayHandedOver = false;
+  const std::string first = Launch([&] {
+    // Written through the registry's data store, read back from the second namespace.
+    ServiceLocator::Resolve<DataManager>().SetString("registry_probe", "second");
+    secondStoreWins = PlayerPrefs::Secondary().GetString("registry_probe", "") == "second";
+    overlayHandedOver = ServiceLocator::Resolve<SceneLoader>().Loading() != nullptr;
+  });
+
+  EXPECT_EQ(first, "LevelSceneTutorial");
+  EXPECT_THAT(Varnhold::Manager::Testing::StartupStepsLogged(log_.Sink()),
+              ::testing::ElementsAreArray(Varnhold::Manager::Testing::kStartupStepNames));
+  ASSERT_FALSE(progresses_.empty());
+  EXPECT_EQ(progresses_.back(), 1.0F);
+  for (std::size_t i = 1; i < progresses_.size(); ++i) EXPECT_LT(progresses_[i - 1], progresses_[i]);
+  EXPECT_TRUE(secondStoreWins);
+  EXPECT_TRUE(overlayHandedOver);
+
+  log_.Sink().Clear();
+  EXPECT_EQ(Launch(), "MainMenu");
+}
+
+TEST_F(StartupFlowTest, DamagedSavesStillLeaveTheLaunchScreen) {
+  ASSERT_EQ(Launch(), "LevelSceneTutorial");
+  // Hand-edited records: each service starts that record afresh.
+  {
+    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
+    ASSERT_TRUE(preferences);
+    auto& second = preferences.Value()->Preferences(stage::PreferenceNamespace::Secondary);
+    auto& first = preferences.Value()->Preferences(stage::PreferenceNamespace::Primary);
+    second.SetString("level_manager", "{not json");
+    second.SetString("upgrade_manager", "[1,");
+    first.SetString("vip_manager", "\"text\"");
+  }
+  EXPECT_EQ(Launch(), "MainMenu");
+
+  // A preference file that is no database at all is moved aside and the game starts over.
+  std::filesystem::remove(dataDirectory_ / stage::PreferenceStore::kFileName);
+  std::ofstream(dataDirectory_ / stage::PreferenceStore::kFileName) << "this is not a database";
+  EXPECT_EQ(Launch(), "LevelSceneTutorial");
+}
+
+}  // namespace
+}  // namespace varnhold
