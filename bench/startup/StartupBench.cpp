@@ -54,6 +54,9 @@ void BM_StartupToMainMenu(benchmark::State& state) {
   stage::Application::SetVersionName("bench");
   const auto dataDirectory = std::filesystem::temp_directory_path() / ("varnhold-startup-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dataDirectory);
+  std::filesystem::create_directories(dataDirectory);
+  // Start-up's own lines would drown the report.
+  stage::Log::SetMinimumLevel(stage::LogLevel::Error);
   // The first launch goes to the tutorial; every later one is the measured path.
   if (Launch(dataDirectory).scene != "LevelSceneTutorial") state.SkipWithError("the first launch did not reach the tutorial");
   double residentMegabytes = 0.0;
