@@ -27,7 +27,8 @@ void BuildEmbers(stage::Scene& scene);
 // The dialog templates the template service files by dialog class name. This is the one list of
 // them; every dialog family adds its templates here.
 void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDialog);
-// The hourly gift chain, slot by slot.
+// The hourly gift chain, slot by slot, from its text asset; empty (logged) when the asset is
+// missing or not a JSON array.
 [[nodiscard]] std::vector<Varnhold::Manager::HourlyRewardInfo> HourlyRewardChain();
 
 // A scene that stands for a screen still to come: the battlefield and a card naming it.
