@@ -9,12 +9,6 @@
 namespace stage::sdk {
 namespace {
 
-// The local network accepts any key and ids; these defaults can be replaced in the settings file.
-constexpr const char* kDefaultSdkKey = "local-ad-network-sdk-key";
-constexpr const char* kDefaultBannerId = "local-banner";
-constexpr const char* kDefaultInterstitialId = "local-interstitial";
-constexpr const char* kDefaultRewardedId = "local-rewarded";
-
 // Calls apply(format, member) for each member of a {format: value} object whose name is a format.
 template <typename Apply>
 void ForEachFormatMember(const Json& json, std::string_view key, Apply apply) {
@@ -49,22 +43,8 @@ std::optional<AdShowMode> ShowModeOf(const Json& value) {
 
 }  // namespace
 
-std::string AdNetworkSettings::DefaultSdkKey() { return kDefaultSdkKey; }
-
-PerAdFormat<std::string> AdNetworkSettings::DefaultAdUnitIds() {
-  PerAdFormat<std::string> ids;
-  ids[IndexOf(AdNetworkFormat::Banner)] = kDefaultBannerId;
-  ids[IndexOf(AdNetworkFormat::Interstitial)] = kDefaultInterstitialId;
-  ids[IndexOf(AdNetworkFormat::Rewarded)] = kDefaultRewardedId;
-  return ids;
-}
-
 void AdNetworkSettings::Apply(const Json& json) {
   if (!json.is_object()) return;
-  sdkKey = JsonValue(json, "ad_sdk_key", sdkKey);
-  ForEachFormatMember(json, "ad_unit_ids", [this](AdNetworkFormat format, const Json& value) {
-    if (value.is_string()) adUnitIds[IndexOf(format)] = value.get<std::string>();
-  });
   initDelayMs = JsonValue(json, "ad_init_delay_ms", initDelayMs);
   initSuccess = JsonValue(json, "ad_init_success", initSuccess);
   if (const Json* range = FindMember(json, "ad_load_delay_ms");

@@ -14,12 +14,8 @@
 namespace stage::sdk {
 
 struct AdNetworkSettings {
-  // The SDK key and the unit id of each format. The defaults are the build's configured values
-  // (empty ids for the formats the build configures none for); none of them is ever logged in
-  // the clear.
-  std::string sdkKey = DefaultSdkKey();
-  PerAdFormat<std::string> adUnitIds = DefaultAdUnitIds();
-
+  // The network accepts whatever key and unit ids the game's ad service sends; it never logs
+  // them in the clear.
   std::int64_t initDelayMs = 300;
   bool initSuccess = true;
   std::int64_t loadDelayMinMs = 500;
@@ -53,8 +49,7 @@ struct AdNetworkSettings {
   // Set: every delay and fill decision repeats from run to run.
   std::optional<std::uint64_t> seed;
 
-  // Members (absent or mistyped ones keep their value): "ad_sdk_key", "ad_unit_ids" {format: id},
-  // "ad_init_delay_ms", "ad_init_success", "ad_load_delay_ms" [min, max], "ad_fill_rate" (a number
+  // Members (absent or mistyped ones keep their value): "ad_init_delay_ms", "ad_init_success", "ad_load_delay_ms" [min, max], "ad_fill_rate" (a number
   // or {format: rate}), "ad_load_script" {format: ["fill" | "no_fill" | "no_answer", ...]},
   // "ad_fail_message", "ad_display_fail_message", "ad_revenue" {format: value}, "ad_network_name",
   // "ad_show_mode", "ad_show_script" [mode, ...], "ad_rewarded_duration_s",
@@ -67,9 +62,6 @@ struct AdNetworkSettings {
   bool ApplyFile(const std::filesystem::path& path);
   // VARNHOLD_AD_SHOW_MODE (a mode name) for automated runs; an unknown name is logged and ignored.
   void ApplyEnvironment();
-
-  [[nodiscard]] static std::string DefaultSdkKey();
-  [[nodiscard]] static PerAdFormat<std::string> DefaultAdUnitIds();
 };
 
 }  // namespace stage::sdk

@@ -208,17 +208,12 @@ TEST_F(AdNetworkSdkTest, CallsAndEventsAreWrittenWithUnitIdsMasked) {
 
 TEST(AdNetworkSettingsTest, SettingsFileMembersOverrideTheDefaults) {
   AdNetworkSettings settings;
-  EXPECT_FALSE(settings.sdkKey.empty());
-  EXPECT_FALSE(settings.adUnitIds[IndexOf(AdNetworkFormat::Rewarded)].empty());
-  EXPECT_TRUE(settings.adUnitIds[IndexOf(AdNetworkFormat::Rect)].empty());
   settings.Apply(Json::parse(R"({
-    "ad_sdk_key": "k", "ad_unit_ids": {"rect": "r"}, "ad_init_delay_ms": 50, "ad_init_success": false,
+    "ad_init_delay_ms": 50, "ad_init_success": false,
     "ad_load_delay_ms": [10, 20], "ad_fill_rate": {"interstitial": 0.5}, "ad_show_mode": "auto_cancel",
     "ad_show_script": ["display_fail", "bogus"], "ad_load_script": {"rewarded": ["no_fill", "fill"]},
     "ad_reward_delay_after_hidden_ms": 700, "ad_seed": 9, "ad_revenue": {"rewarded": 0.5}, "ad_show_mode_x": 1
   })"));
-  EXPECT_EQ(settings.sdkKey, "k");
-  EXPECT_EQ(settings.adUnitIds[IndexOf(AdNetworkFormat::Rect)], "r");
   EXPECT_EQ(settings.initDelayMs, 50);
   EXPECT_FALSE(settings.initSuccess);
   EXPECT_EQ(settings.loadDelayMinMs, 10);
