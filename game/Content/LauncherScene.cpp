@@ -49,7 +49,8 @@ stage::Button& PlayButton(stage::Object& screen) {
 void BuildLauncherScene(stage::Scene& scene) {
   Art::Battlefield(scene);
   BuildEmbers(scene);
-  // Built before the launcher: their start-up actions run in the order the components started.
+  // Kept across scenes from here, so it comes alive after the scene's own objects (the launcher
+  // among them); the start-up completion actions run in the order their components started.
   BuildManagerObject(scene);
   BuildUiRoot(scene);
   // The game's audio player lives from here on (it keeps itself across scenes); the audio service

@@ -67,6 +67,15 @@ class StartupFlowTest : public ::testing::Test {
   }
 
 
+  // The index of the first log line that starts with the text, or npos.
+  [[nodiscard]] std::size_t FirstLogLine(const std::string& start) {
+    const auto records = log_.Sink().Records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i].text.rfind(start, 0) == 0) return i;
+    }
+    return std::string::npos;
+  }
+
   std::filesystem::path dataDirectory_;
   stage::ScopedLogCapture log_;
   std::vector<float> progresses_;
@@ -91,8 +100,18 @@ TEST_F(StartupFlowTest, TheFirstLaunchGoesToTheTutorialAndTheNextToTheMainMenu) 
   EXPECT_TRUE(secondStoreWins);
   EXPECT_TRUE(overlayHandedOver);
 
+  // The first launch never preloads the menu.
+  EXPECT_EQ(FirstLogLine("Pro :"), std::string::npos);
+
   log_.Sink().Clear();
   EXPECT_EQ(Launch(), "MainMenu");
+  // The completion actions run in the order their components started: the launch scene's own
+  // launcher (its menu preload) before the kept manager object (its template tables).
+  const auto preload = FirstLogLine("Pro :");
+  const auto templates = FirstLogLine("Added dialog: ");
+  ASSERT_NE(preload, std::string::npos);
+  ASSERT_NE(templates, std::string::npos);
+  EXPECT_LT(preload, templates);
 }
 
 TEST_F(StartupFlowTest, DamagedSavesStillLeaveTheLaunchScreen) {
