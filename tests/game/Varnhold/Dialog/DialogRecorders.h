@@ -9,6 +9,9 @@
 #include "Varnhold/Manager/AnalyticsManager.h"
 #include "Varnhold/Manager/AudioManager.h"
 #include "stage/core/EngineFixture.h"
+#include "stage/core/Object.h"
+#include "stage/ui/Canvas.h"
+#include "stage/ui/RectTransform.h"
 
 namespace Varnhold::Dialog::Testing {
 
@@ -76,5 +79,12 @@ class ScreenJournal final : public Omberlyn::IAnalyticsManager {
  private:
   Journal& journal_;
 };
+
+// A root canvas for the dialogs under test to show on.
+inline stage::Canvas& CreateDialogCanvas() {
+  stage::Object& canvasObject = stage::Object::Create("DialogCanvas");
+  canvasObject.AddComponent<stage::RectTransform>();
+  return canvasObject.AddComponent<stage::Canvas>();
+}
 
 }  // namespace Varnhold::Dialog::Testing

@@ -82,9 +82,7 @@ class DialogTest : public Varnhold::Testing::EngineTest {
     Frame();
     ServiceLocator::CompleteInitialization();
 
-    stage::Object& canvasObject = stage::Object::Create("DialogCanvas");
-    canvasObject.AddComponent<stage::RectTransform>();
-    canvas_ = &canvasObject.AddComponent<stage::Canvas>();
+    canvas_ = &Testing::CreateDialogCanvas();
     journal_.clear();
   }
   void TearDown() override {

@@ -115,9 +115,7 @@ void SmallDialogsTest::SetUp() {
   Frame();
   ServiceLocator::CompleteInitialization();
 
-  stage::Object& canvasObject = stage::Object::Create("DialogCanvas");
-  canvasObject.AddComponent<stage::RectTransform>();
-  canvas_ = &canvasObject.AddComponent<stage::Canvas>();
+  canvas_ = &CreateDialogCanvas();
   journal_.clear();
 }
 
