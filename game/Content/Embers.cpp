@@ -1,5 +1,5 @@
 #include "Content/LaunchBuilders.h"
-#include "Varnhold/UI/Prewarm.h"
+#include "Varnhold/UI/Common/Prewarm.h"
 #include "stage/core/Transform.h"
 #include "stage/render/ParticleSystem.h"
 

@@ -1,6 +1,6 @@
 // The hourly gift's chain of slots, which designers tune in the text asset "Content/HourlyGiftChain".
 #include "Content/LaunchBuilders.h"
-#include "Varnhold/Manager/HourlyDataManager.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "stage/base/EnumNames.h"
 #include "stage/base/Json.h"
 #include "stage/base/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Content/CanvasExpand.h"
-#include "Varnhold/UI/LocalizeText.h"
+#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/render/Shape.h"
 #include "stage/render/ShapeRenderer.h"
 #include "stage/ui/Canvas.h"

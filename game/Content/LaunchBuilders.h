@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Varnhold/Manager/HourlyRewardInfo.h"
-#include "Varnhold/Manager/PrefabManager.h"
+#include "Varnhold/Manager/PlayerData/HourlyRewardInfo.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "stage/core/Object.h"
 #include "stage/core/Scene.h"
 

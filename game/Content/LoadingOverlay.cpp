@@ -1,6 +1,6 @@
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
-#include "Varnhold/Manager/Loading.h"
+#include "Varnhold/Manager/Scenes/Loading.h"
 #include "stage/ui/CanvasGroup.h"
 
 namespace Content::Launch {

@@ -1,6 +1,6 @@
 #include "Content/LaunchBuilders.h"
-#include "Varnhold/Manager/HourlyDataManager.h"
-#include "Varnhold/Manager/PrefabManager.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
 
 namespace Content::Launch {
 

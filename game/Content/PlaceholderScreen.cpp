@@ -1,8 +1,8 @@
 #include "Content/PlaceholderScreen.h"
 
-#include "Varnhold/Manager/Loading.h"
-#include "Varnhold/Manager/SceneLoader.h"
-#include "Varnhold/Manager/ServiceLocator.h"
+#include "Varnhold/Manager/Scenes/Loading.h"
+#include "Varnhold/Manager/Scenes/SceneLoader.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
 
 namespace Content {
 

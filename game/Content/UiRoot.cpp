@@ -1,6 +1,6 @@
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
-#include "Varnhold/UI/VarnholdUI.h"
+#include "Varnhold/UI/Common/VarnholdUI.h"
 
 namespace Content::Launch {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/varnhold/GameSession.h"
-#include "game/Varnhold/Manager/StartupLog.h"
-#include "Varnhold/Manager/DataManager.h"
-#include "Varnhold/Manager/PlayerPrefs.h"
-#include "Varnhold/Manager/SceneLoader.h"
-#include "Varnhold/Manager/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/StartupLog.h"
+#include "Varnhold/Manager/Storage/DataManager.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "Varnhold/Manager/Scenes/SceneLoader.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/core/Application.h"

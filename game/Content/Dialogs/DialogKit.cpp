@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Content/Dialogs/PanelFit.h"
-#include "Varnhold/UI/LocalizeText.h"
+#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/Outline.h"
 
 namespace Content::Dialogs {

@@ -5,7 +5,7 @@
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Dialogs/DialogTemplates.h"
 #include "Varnhold/Dialog/DialogRate.h"
-#include "Varnhold/UI/LocalizeText.h"
+#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/InputField.h"
 
 namespace Content::Dialogs {

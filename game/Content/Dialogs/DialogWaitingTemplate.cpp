@@ -2,8 +2,8 @@
 // swallows taps, and the opener hides the dialog.
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Dialogs/DialogTemplates.h"
-#include "Varnhold/Dialog/DialogLockScreen.h"
-#include "Varnhold/Dialog/DialogWaiting.h"
+#include "Varnhold/Dialog/Common/DialogLockScreen.h"
+#include "Varnhold/Dialog/Common/DialogWaiting.h"
 
 namespace Content::Dialogs {
 

@@ -3,11 +3,11 @@
 #include <source_location>
 
 #include "Varnhold/Analytics/Time.h"
-#include "Varnhold/Manager/AnalyticsManager.h"
-#include "Varnhold/Manager/FunctionLogger.h"
-#include "Varnhold/Manager/LevelStoreManager.h"
-#include "Varnhold/Manager/Record.h"
-#include "Varnhold/Manager/ServiceLocator.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
+#include "Varnhold/Manager/Analytics/FunctionLogger.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/Record.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextCase.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "Varnhold/Manager/Record.h"
+#include "Varnhold/Manager/PlayerData/Record.h"
 #include "stage/base/Log.h"
 
 namespace Varnhold::Analytics {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Varnhold/Dialog/ButtonCustom.h"
-#include "Varnhold/Dialog/Dialog.h"
+#include "Varnhold/Dialog/Common/Dialog.h"
 #include "stage/core/Handle.h"
 #include "stage/ui/RectTransform.h"
 #include "stage/ui/Text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Varnhold/Dialog/Dialog.h"
+#include "Varnhold/Dialog/Common/Dialog.h"
 #include "stage/core/Handle.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/Text.h"

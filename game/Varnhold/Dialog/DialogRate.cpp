@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "Varnhold/Analytics/AnalyticsController.h"
-#include "Varnhold/Manager/Audio.h"
-#include "Varnhold/Manager/AudioManager.h"
-#include "Varnhold/Manager/Module.h"
-#include "Varnhold/Manager/ModuleTracking.h"
-#include "Varnhold/Manager/ServiceLocator.h"
-#include "Varnhold/Manager/StoreManager.h"
+#include "Varnhold/Manager/Audio/Audio.h"
+#include "Varnhold/Manager/Audio/AudioManager.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "stage/base/Log.h"
 #include "stage/base/Url.h"
 #include "stage/core/Application.h"

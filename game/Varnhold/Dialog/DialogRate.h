@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Varnhold/Dialog/Dialog.h"
+#include "Varnhold/Dialog/Common/Dialog.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Button.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Omberlyn/CmdReceiver/IShellCmdReceiver.h"
-#include "Varnhold/Manager/ConversionTimeSpend.h"
+#include "Varnhold/Manager/PlayerRecord/ConversionTimeSpend.h"
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 #include "stage/core/SceneLoadOperation.h"

@@ -1,6 +1,6 @@
 #include "Varnhold/Scene/SceneMarker.h"
 
-#include "Varnhold/Manager/Module.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
 
 namespace Varnhold::Scene {
 

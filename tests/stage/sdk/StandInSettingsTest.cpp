@@ -50,7 +50,7 @@ TEST(StandInsTest, VendorFilesGoToTheStandInDirectory) {
 }
 
 TEST(StandInSamplesTest, TheSampleFilesAreUsable) {
-  const auto samples = std::filesystem::path(__FILE__).parent_path() / "../../../stage/sdk/samples";
+  const auto samples = std::filesystem::path(VARNHOLD_SOURCE_DIR) / "stage/sdk/samples";
   StandInSettings settings;
   ASSERT_TRUE(settings.ApplyFile(samples / "standins.sample.json"));
   EXPECT_EQ(settings.dependencies.status, DependencyStatus::Available);

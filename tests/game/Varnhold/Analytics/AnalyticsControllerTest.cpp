@@ -7,7 +7,7 @@
 #include "AnalyticsFixture.h"
 #include "Varnhold/Analytics/ConvertTotName.h"
 #include "Varnhold/Analytics/Time.h"
-#include "Varnhold/Manager/Record.h"
+#include "Varnhold/Manager/PlayerData/Record.h"
 
 namespace Varnhold::Analytics::Testing {
 namespace {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Varnhold/Analytics/AnalyticParameter.h"
-#include "Varnhold/Manager/AnalyticsManager.h"
-#include "Varnhold/Manager/FunctionLogger.h"
-#include "Varnhold/Manager/LevelStoreManager.h"
-#include "Varnhold/Manager/Module.h"
-#include "Varnhold/Manager/PlayerPrefs.h"
-#include "Varnhold/Manager/ServiceLocator.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
+#include "Varnhold/Manager/Analytics/FunctionLogger.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/task/TaskScheduler.h"

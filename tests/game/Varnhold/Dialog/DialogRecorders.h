@@ -6,8 +6,8 @@
 
 #include "Omberlyn/Runtime/Manager/IAnalyticsManager.h"
 #include "Varnhold/Analytics/AnalyticParameter.h"
-#include "Varnhold/Manager/AnalyticsManager.h"
-#include "Varnhold/Manager/AudioManager.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
+#include "Varnhold/Manager/Audio/AudioManager.h"
 #include "stage/core/EngineFixture.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Canvas.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "DialogRecorders.h"
-#include "Varnhold/Manager/ConfigDefaults.h"
-#include "Varnhold/Manager/DefaultDataManager.h"
-#include "Varnhold/Manager/DefaultStoreManager.h"
-#include "Varnhold/Manager/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/NullConfigManager.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
+#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "game/Varnhold/EngineFixture.h"
 #include "stage/ui/Canvas.h"
 

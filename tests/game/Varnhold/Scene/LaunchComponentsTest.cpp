@@ -7,13 +7,13 @@
 #include <string>
 
 #include "Omberlyn/Runtime/Manager/IAnalyticsManager.h"
-#include "Varnhold/Manager/Module.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Scene/SceneLobby.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
 #include "Varnhold/Scene/SceneUpgrade.h"
-#include "Varnhold/UI/LocalizeText.h"
-#include "Varnhold/UI/Prewarm.h"
-#include "Varnhold/UI/VarnholdUI.h"
+#include "Varnhold/UI/Common/LocalizeText.h"
+#include "Varnhold/UI/Common/Prewarm.h"
+#include "Varnhold/UI/Common/VarnholdUI.h"
 #include "game/Varnhold/Dialog/DialogRecorders.h"
 #include "game/Varnhold/EngineFixture.h"
 #include "stage/core/Object.h"

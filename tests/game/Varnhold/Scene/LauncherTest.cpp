@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Omberlyn/CmdReceiver/AndroidShellCmdReceiver.h"
-#include "Varnhold/Manager/Record.h"
+#include "Varnhold/Manager/PlayerData/Record.h"
 #include "game/Varnhold/Scene/LaunchFixture.h"
 #include "stage/core/Application.h"
 
