@@ -83,7 +83,7 @@ TEST_F(ResourcesTest, RootComesFromTheSetterThenTheEnvironmentThenTheBuild) {
   ::setenv("VARNHOLD_ASSETS", root_.Path().c_str(), 1);
   EXPECT_EQ(Resources::Root(), root_.Path());
   ::unsetenv("VARNHOLD_ASSETS");
-  EXPECT_EQ(Resources::Root(), std::filesystem::path(VARNHOLD_ASSET_DIR));
+  EXPECT_EQ(Resources::Root(), std::filesystem::path(VARNHOLD_SOURCE_DIR) / "assets");
 }
 
 }  // namespace
