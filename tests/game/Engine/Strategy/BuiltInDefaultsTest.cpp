@@ -1,0 +1,50 @@
+// The shipped default texts pass the same checks as a remote text, so a fallback always works.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Strategy/Booster/BoosterConfig.h"
+#include "Engine/Strategy/Provider/CreatorConfig.h"
+#include "Engine/Strategy/Skill/SkillConfig.h"
+#include "stage/res/Resources.h"
+
+namespace Engine::Strategy {
+namespace {
+
+using Entities::EntityType;
+
+std::string Asset(std::string_view path) {
+  const auto text = stage::Resources::LoadText(path);
+  EXPECT_TRUE(text) << text.Error();
+  return text.ValueOr("");
+}
+
+TEST(BuiltInDefaultsTest, UnitStatRecordsAreComplete) {
+  const auto config = Provider::CreatorConfig::Parse(Asset("Configs/entity_creator_v2"));
+  ASSERT_TRUE(config) << config.Error();
+}
+
+TEST(BuiltInDefaultsTest, EveryBoosterTypeHasItsEffects) {
+  const auto config = Booster::BoosterConfig::Parse(Asset("Configs/entity_booster_lang"));
+  ASSERT_TRUE(config) << config.Error();
+  for (const auto& [type, name] : BoosterTypeNames().Entries()) {
+    if (type == BoosterType::Unknown) continue;
+    const auto found = config.Value().EntityBoosters.find(type);
+    ASSERT_NE(found, config.Value().EntityBoosters.end()) << name;
+    EXPECT_FALSE(found->second.Elements.empty()) << name;
+  }
+}
+
+TEST(BuiltInDefaultsTest, EveryUpgradableKindHasSkills) {
+  const auto config = Skill::SkillConfig::Parse(Asset("Configs/entity_skills_lang"));
+  ASSERT_TRUE(config) << config.Error();
+  for (EntityType type : {EntityType::Statue, EntityType::Miner, EntityType::Sword, EntityType::Archer,
+                          EntityType::Spear, EntityType::Wizard, EntityType::Giant}) {
+    const Skill::EntitySkill* entity = config.Value().Find(type);
+    ASSERT_NE(entity, nullptr) << Entities::EntityTypeNames().Name(type);
+    EXPECT_FALSE(entity->Skills.empty()) << Entities::EntityTypeNames().Name(type);
+  }
+}
+
+}  // namespace
+}  // namespace Engine::Strategy
