@@ -1,6 +1,8 @@
 #include "stage/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <string>
 
 #include "stage/audio/ClipLoader.h"
@@ -17,11 +19,26 @@ namespace {
 
 constexpr int kMinimumChannels = 8;
 
-// A hand-made clip under the asset root wins over the build's generated placeholder of that name.
+constexpr std::array<std::string_view, 2> kClipExtensions{".ogg", ".wav"};
+
+std::filesystem::path& GeneratedRootStorage() {
+#ifdef VARNHOLD_GENERATED_AUDIO_ROOT
+  static std::filesystem::path root = VARNHOLD_GENERATED_AUDIO_ROOT;
+#else
+  static std::filesystem::path root;
+#endif
+  return root;
+}
+
+// A hand-made clip under the asset root wins over a generated placeholder of that name; an asset
+// folder installed with its generated clips beside it ("generated/Audio/...") is read before the
+// build's own folder.
 Result<std::filesystem::path> ResolveClipFile(const std::string& path) {
-  auto file = Resources::Resolve(path, {".ogg", ".wav"});
+  auto file = Resources::Resolve(path, kClipExtensions);
   if (file) return file;
-  auto generated = Resources::Resolve("generated/" + path, {".ogg", ".wav"});
+  if (auto installed = Resources::Resolve("generated/" + path, kClipExtensions)) return installed;
+  if (GeneratedRootStorage().empty()) return file;
+  auto generated = Resources::ResolveIn(GeneratedRootStorage(), path, kClipExtensions);
   return generated ? generated : file;
 }
 
@@ -62,6 +79,9 @@ AudioSystem& AudioSystem::Current() {
 }
 
 void AudioSystem::Use(AudioSystem* system) { Installed() = system; }
+
+void AudioSystem::SetGeneratedRoot(std::filesystem::path root) { GeneratedRootStorage() = std::move(root); }
+const std::filesystem::path& AudioSystem::GeneratedRoot() { return GeneratedRootStorage(); }
 
 std::unique_ptr<IAudioBackend> AudioSystem::CreateBackend(bool headless) {
   if (!headless) {

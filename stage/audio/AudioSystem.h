@@ -39,6 +39,10 @@ class AudioSystem final {
   static void Use(AudioSystem* system);
   // The device when one can be opened (and `headless` is false), else the null backend.
   [[nodiscard]] static std::unique_ptr<IAudioBackend> CreateBackend(bool headless);
+  // Where the build's generated clips are read from ("Audio/<name>" under it); the build's folder
+  // until told otherwise. An empty path removes the folder.
+  static void SetGeneratedRoot(std::filesystem::path root);
+  [[nodiscard]] static const std::filesystem::path& GeneratedRoot();
 
   [[nodiscard]] IAudioBackend& Backend() { return *backend_; }
   // Dies with the system: voices and sources that outlive it (objects of a scene kept after a

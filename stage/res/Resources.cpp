@@ -72,8 +72,12 @@ Status Resources::CheckPath(std::string_view path) {
 }
 
 Result<std::filesystem::path> Resources::Resolve(std::string_view path, std::span<const std::string_view> extensions) {
+  return ResolveIn(Root(), path, extensions);
+}
+
+Result<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& root, std::string_view path,
+                                                   std::span<const std::string_view> extensions) {
   if (auto check = CheckPath(path); !check) return Result<std::filesystem::path>::FailFrom(check);
-  const std::filesystem::path root = Root();
   const std::filesystem::path base = root / std::string(path);
   std::string tried = base.string();
   if (IsRegularFile(base) && StaysInside(root, base)) return Result<std::filesystem::path>::Ok(base);

@@ -1,6 +1,8 @@
 // The clips the sound generator writes during the build, read back the ways the game reads them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "stage/audio/AudioSystem.h"
 #include "stage/audio/NullAudioBackend.h"
 #include "stage/audio/SdlMixerBackend.h"
+#include "stage/res/Resources.h"
 #include "stage/task/TaskScheduler.h"
 
 namespace stage {
@@ -95,6 +98,22 @@ TEST(GeneratedClips, ResourcePathsFindThemWithTheirLengths) {
     ASSERT_TRUE(load.IsDone());
     EXPECT_FALSE(load.Result().Empty()) << load.Result().Name();
   }
+}
+// An asset folder installed with its generated clips beside it needs no build tree.
+TEST(GeneratedClips, AnInstalledAssetFolderNeedsNoBuildTree) {
+  const auto installed = std::filesystem::temp_directory_path() / ("varnhold-installed-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(installed / "generated/Audio");
+  std::filesystem::copy_file(kGeneratedDir / "UISFX_Tap.wav", installed / "generated/Audio/UISFX_Tap.wav",
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto buildRoot = AudioSystem::GeneratedRoot();
+  AudioSystem::SetGeneratedRoot({});
+  Resources::SetRoot(installed);
+  ScopedAudioSystem audio(std::make_unique<NullAudioBackend>());
+  EXPECT_FALSE(AudioClip::Load("Audio/UISFX_Tap").Empty());
+  EXPECT_TRUE(AudioClip::Load("Audio/UISFX_Tap_Error").Empty());
+  Resources::SetRoot({});
+  AudioSystem::SetGeneratedRoot(buildRoot);
+  std::filesystem::remove_all(installed);
 }
 #else
 TEST(GeneratedClips, EveryGameClipDecodesWithSdlMixer) {
