@@ -11,7 +11,7 @@ namespace stage {
 
 namespace {
 constexpr int kCircleSegments = 20;
-// Joints of a line are rounded with small discs, so bent stick limbs show no gaps.
+// Joints of a line are rounded with small discs, so the bent limbs of line-drawn figures show no gaps.
 constexpr int kJointSegments = 8;
 }  // namespace
 

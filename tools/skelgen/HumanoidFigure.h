@@ -1,4 +1,4 @@
-// The stick figure of a unit kind: bones, slots in draw order, the default look and one set of
+// The line-drawn figure of a unit kind: bones, slots in draw order, the default look and one set of
 // overrides per skin (tunic, emblem, headgear and shield in the side's and the tier's colours).
 #pragma once
 

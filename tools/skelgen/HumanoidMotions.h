@@ -1,4 +1,4 @@
-// Every animation of the action table for a stick figure: gaits, idles, blows with their "hit"
+// Every animation of the action table for a line-drawn figure: gaits, idles, blows with their "hit"
 // events, shots, spells, reactions and deaths, timed for the unit's build.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The animated objects that are not stick figures: the statue, the gold mine, the catapult and
+// The animated objects that are not line-drawn figures: the statue, the gold mine, the catapult and
 // the spell effects. Each returns a whole skeleton object of the format.
 #pragma once
 
