@@ -36,7 +36,6 @@ std::vector<std::string_view> Views(const std::vector<std::string>& arguments) {
 GameSession::GameSession(GameSessionSettings settings, std::unique_ptr<stage::PreferenceStore> preferences)
     : standInArguments_(std::move(settings.standInArguments)) {
   Varnhold::Manager::PlayerPrefs::Use(std::move(preferences));
-  InstallStandIns(settings);
   Omberlyn::RegisterOverlayTemplates();
   Content::RegisterLaunchContent();
   Varnhold::Manager::StartupSequence::Install();
@@ -48,6 +47,8 @@ GameSession::GameSession(GameSessionSettings settings, std::unique_ptr<stage::Pr
   audio_ = std::make_unique<stage::ScopedAudioSystem>(stage::AudioSystem::CreateBackend(settings.headless));
 
   engine_ = std::make_unique<stage::Engine>();
+  // After the engine: its start empties the main-thread scheduler, where the stand-ins arm their timers.
+  InstallStandIns(settings);
   stage::TweenManager::Main().AttachTo(*engine_);
   render_->AttachTo(*engine_);
   ui_->AttachTo(*engine_);  // after the renderer: both read input in the same phase, in attach order
@@ -58,7 +59,11 @@ GameSession::GameSession(GameSessionSettings settings, std::unique_ptr<stage::Pr
   stage::sdk::CommandChannelSettings channel;
   channel.ApplyArguments(Views(standInArguments_));
   commands_ = std::make_unique<CmdReceiverHost>(true, std::move(channel));
-  ServiceLocator::AddActionRunOnInitCompleted(this, [commands = commands_.get()] { commands->OnStartupCompleted(); });
+  ServiceLocator::AddActionRunOnInitCompleted(this, [commands = commands_.get()] {
+    commands->OnStartupCompleted();
+    // Opened by a tap: the app gains the focus once the services listen, and that runs their click check.
+    if (stage::sdk::NotificationStandIn::Settings().launchTapId) stage::Application::DispatchFocus(true);
+  });
   engine_->Scenes().LoadScene(Content::kLaunchScene);
 }
 

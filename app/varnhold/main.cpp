@@ -76,9 +76,14 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
-  // Headless runs keep to a virtual clock from the start, so no timer ever sees two time lines.
+  // Headless runs keep to a virtual clock from the start, so no timer ever sees two time lines. Its
+  // calendar starts at the real present, so the saves of headless and windowed runs agree.
   std::optional<stage::ScopedVirtualClock> virtualClock;
-  if (options.headless) virtualClock.emplace();
+  if (options.headless) {
+    const stage::SystemClock system;
+    virtualClock.emplace();
+    virtualClock->Clock().SetCalendarFrom(system);
+  }
   // The first caller of the scheduler becomes the main thread.
   (void)stage::TaskScheduler::Main();
 

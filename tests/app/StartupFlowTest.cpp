@@ -14,6 +14,7 @@
 #include "app/varnhold/GameSession.h"
 #include "game/Varnhold/Manager/Startup/StartupLog.h"
 #include "Varnhold/Manager/Storage/DataManager.h"
+#include "Varnhold/Manager/Notifications/INotificationManager.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/Manager/Scenes/SceneLoader.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -21,11 +22,13 @@
 #include "stage/base/Log.h"
 #include "stage/core/Application.h"
 #include "stage/prefs/PreferenceStore.h"
+#include "stage/sdk/NotificationStandIn.h"
 
 namespace varnhold {
 namespace {
 
 using Varnhold::Manager::DataManager;
+using Varnhold::Manager::INotificationManager;
 using Varnhold::Manager::PlayerPrefs;
 using Varnhold::Manager::SceneLoader;
 using Varnhold::Manager::ServiceLocator;
@@ -45,9 +48,11 @@ class StartupFlowTest : public ::testing::Test {
   }
   ~StartupFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
 
+  using AtEnd = std::function<void(GameSession& session, stage::VirtualClock& clock)>;
+
   // One run of the game until the launcher has handed over to another screen; `atEnd` looks at
-  // the running game before it shuts down. Gives the screen reached.
-  std::string Launch(const std::function<void()>& atEnd = {}) {
+  // (or plays on) the running game before it shuts down. Gives the screen reached.
+  std::string Launch(const AtEnd& atEnd = {}) {
     stage::ScopedVirtualClock clock;
     auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
     EXPECT_TRUE(preferences) << preferences.Error();
@@ -55,6 +60,7 @@ class StartupFlowTest : public ::testing::Test {
     GameSessionSettings settings;
     settings.dataDirectory = dataDirectory_;
     settings.headless = true;
+    settings.standInArguments = arguments_;
     GameSession session(std::move(settings), std::move(preferences).Value());
     progresses_.clear();
     (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
@@ -62,7 +68,7 @@ class StartupFlowTest : public ::testing::Test {
       if (progresses_.empty() || progresses_.back() != progress) progresses_.push_back(progress);
       return session.LeftTheLauncher();
     });
-    if (atEnd) atEnd();
+    if (atEnd) atEnd(session, clock.Clock());
     return session.ActiveSceneName();
   }
 
@@ -77,6 +83,7 @@ class StartupFlowTest : public ::testing::Test {
   }
 
   std::filesystem::path dataDirectory_;
+  std::vector<std::string> arguments_;
   stage::ScopedLogCapture log_;
   std::vector<float> progresses_;
 };
@@ -84,7 +91,7 @@ class StartupFlowTest : public ::testing::Test {
 TEST_F(StartupFlowTest, TheFirstLaunchGoesToTheTutorialAndTheNextToTheMainMenu) {
   bool secondStoreWins = false;
   bool overlayHandedOver = false;
-  const std::string first = Launch([&] {
+  const std::string first = Launch([&](GameSession&, stage::VirtualClock&) {
     // Written through the registry's data store, read back from the second namespace.
     ServiceLocator::Resolve<DataManager>().SetString("registry_probe", "second");
     secondStoreWins = PlayerPrefs::Secondary().GetString("registry_probe", "") == "second";
@@ -132,6 +139,40 @@ TEST_F(StartupFlowTest, DamagedSavesStillLeaveTheLaunchScreen) {
   std::filesystem::remove(dataDirectory_ / stage::PreferenceStore::kFileName);
   std::ofstream(dataDirectory_ / stage::PreferenceStore::kFileName) << "this is not a database";
   EXPECT_EQ(Launch(), "LevelSceneTutorial");
+}
+
+TEST_F(StartupFlowTest, AReminderDueInTwoSecondsFiresWhileTheGameRuns) {
+  constexpr int kReminderId = 77;
+  const auto shownReminders = [] {
+    int count = 0;
+    for (const auto& record : stage::sdk::NotificationStandIn::Scheduler().Shown().Records()) {
+      count += record.value("id", -1) == kReminderId ? 1 : 0;
+    }
+    return count;
+  };
+  int shownEarly = -1;
+  int shownInTime = -1;
+  int toasts = 0;
+  (void)Launch([&](GameSession& session, stage::VirtualClock& clock) {
+    // What the toast shows while the game runs.
+    const stage::ScopedConnection fired = stage::sdk::NotificationStandIn::Scheduler().Fired().Connect(
+        [&toasts](const stage::sdk::NotificationEntry& entry) { toasts += entry.id == kReminderId ? 1 : 0; });
+    ServiceLocator::Resolve<INotificationManager>().AddUpgradeNotification(kReminderId, 2.0F / 3600.0F);
+    (void)session.RunHeadless(clock, 60);
+    shownEarly = shownReminders();
+    (void)session.RunHeadless(clock, 2 * 60);
+    shownInTime = shownReminders();
+  });
+  EXPECT_EQ(shownEarly, 0);
+  EXPECT_EQ(shownInTime, 1);
+  EXPECT_EQ(toasts, 1);
+
+  // The next start, as if the player had tapped that reminder.
+  arguments_ = {"--notification-tap", std::to_string(kReminderId)};
+  const auto clicked = [this] { return FirstLogLine("[Omberlyn] Received clicked from Notification id: 77"); };
+  log_.Sink().Clear();
+  (void)Launch();
+  EXPECT_NE(clicked(), std::string::npos);
 }
 
 }  // namespace
