@@ -35,6 +35,11 @@ std::int32_t SystemClock::LocalOffsetSeconds(std::int64_t unixSeconds) const {
   return static_cast<std::int32_t>(local.tm_gmtoff);
 }
 
+void VirtualClock::SetCalendarFrom(const ICalendarClock& calendar) {
+  utcTicks_ = calendar.UtcNowTicks();
+  offsetSeconds_ = calendar.LocalOffsetNowSeconds();
+}
+
 void VirtualClock::Advance(double seconds) {
   nowSeconds_ += seconds;
   utcTicks_ += static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));

@@ -51,6 +51,8 @@ class VirtualClock final : public IMonotonicClock, public ICalendarClock {
   void Advance(double seconds);
   void SetUtcTicks(std::int64_t ticks) { utcTicks_ = ticks; }
   void SetLocalOffsetSeconds(std::int32_t seconds) { offsetSeconds_ = seconds; }
+  // The calendar jumps to that clock's present and keeps its current local offset from then on.
+  void SetCalendarFrom(const ICalendarClock& calendar);
 
   [[nodiscard]] double NowSeconds() const override { return nowSeconds_; }
   [[nodiscard]] std::int64_t UtcNowTicks() const override { return utcTicks_; }

@@ -47,10 +47,15 @@ bool FitsFloating(double value) {
   const double lower = std::is_signed_v<T> ? -upper : 0.0;
   return std::isfinite(value) && std::trunc(value) >= lower && std::trunc(value) < upper;
 }
+
+template <std::floating_point T>
+bool FitsFloating(double value) {
+  return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max());
+}
 }  // namespace detail
 
 // Reads one JSON value as T: bool, an integer or floating type (integers and floats coerce into
-// each other, truncating toward zero; out of range -> default), std::string, Json (any non-null
+// each other, truncating toward zero; out of T's range -> default), std::string, Json (any non-null
 // value, of the default's kind when that is an object or array), or std::vector of those
 // (elements that do not fit read as the element type's zero value).
 template <typename T>
@@ -72,7 +77,9 @@ template <typename T>
     }
     return defaultValue;
   } else if constexpr (std::is_floating_point_v<T>) {
-    return value.is_number() ? value.get<T>() : defaultValue;
+    if (!value.is_number()) return defaultValue;
+    const auto number = value.get<double>();
+    return detail::FitsFloating<T>(number) ? static_cast<T>(number) : defaultValue;
   } else if constexpr (std::is_same_v<T, std::string>) {
     return value.is_string() ? value.get<std::string>() : defaultValue;
   } else if constexpr (std::is_same_v<T, Json>) {

@@ -60,6 +60,9 @@ TEST(JsonTest, TolerantReadsFallBackToTheDefault) {
   EXPECT_EQ(JsonValue<std::int64_t>(json, "huge", 1), 9999999999);
   EXPECT_EQ(JsonValue<std::uint32_t>(json, "neg", 4U), 4U);
   EXPECT_FLOAT_EQ(JsonValue(json, "int", 0.0f), 5.0f);
+  EXPECT_FLOAT_EQ(JsonValue(json, "big", 0.0f), 1e30f);
+  EXPECT_FLOAT_EQ(JsonValue(Parsed(R"({"past":1e300})"), "past", 0.5f), 0.5f);
+  EXPECT_DOUBLE_EQ(JsonValue(Parsed(R"({"past":1e300})"), "past", 0.5), 1e300);
   EXPECT_DOUBLE_EQ(JsonValue(json, "float", 0.0), 2.75);
   EXPECT_EQ(JsonValue(json, "text", ""), "hi");
   EXPECT_EQ(JsonValue(json, "int", "none"), "none");
