@@ -18,6 +18,7 @@ void JsonLinesSink::Write(const nlohmann::ordered_json& record) {
   const std::string line = DumpCompact(stamped) + "\n";
 
   std::lock_guard lock(mutex_);
+  if (records_.size() == kCapturedRecords) records_.pop_front();
   records_.push_back(stamped);
   if (path_.empty()) return;
   std::error_code error;
@@ -32,7 +33,7 @@ void JsonLinesSink::Write(const nlohmann::ordered_json& record) {
 
 std::vector<nlohmann::ordered_json> JsonLinesSink::Records() const {
   std::lock_guard lock(mutex_);
-  return records_;
+  return {records_.begin(), records_.end()};
 }
 
 void JsonLinesSink::Clear() {

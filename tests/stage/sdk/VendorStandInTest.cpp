@@ -95,5 +95,17 @@ TEST(JsonLinesSinkTest, WithoutADirectoryKeepsRecordsInMemoryOnly) {
   EXPECT_EQ(sink.Records()[0]["a"], 1);
 }
 
+TEST(JsonLinesSinkTest, MemoryKeepsTheLatestRecordsAndTheFileKeepsThemAll) {
+  const test::TempDirectory directory;
+  JsonLinesSink sink(directory.Path(), "x.jsonl");
+  const int written = static_cast<int>(JsonLinesSink::kCapturedRecords) + 5;
+  for (int i = 0; i < written; ++i) sink.Write({{"i", i}});
+  const auto kept = sink.Records();
+  ASSERT_EQ(kept.size(), JsonLinesSink::kCapturedRecords);
+  EXPECT_EQ(kept.front()["i"], 5);
+  EXPECT_EQ(kept.back()["i"], written - 1);
+  EXPECT_EQ(JsonLinesSink::ReadFile(sink.Path()).size(), static_cast<std::size_t>(written));
+}
+
 }  // namespace
 }  // namespace stage::sdk
