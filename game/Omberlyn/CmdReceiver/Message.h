@@ -12,8 +12,8 @@ struct Message {
   std::string Cmd;
   std::string Data;
 
-  // Throws std::invalid_argument for text that is not a JSON object with a text "cmd"; a missing
-  // or non-text "data" reads as "".
+  // Throws std::invalid_argument for text that is not a JSON object with a text "cmd", or whose
+  // "data" is there but not a text; a missing "data" reads as "".
   [[nodiscard]] static Message Parse(std::string_view text);
 };
 

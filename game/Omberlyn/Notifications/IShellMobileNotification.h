@@ -12,7 +12,7 @@ namespace Omberlyn::Notifications {
 
 class IShellMobileNotification : public IObserverManager<NotificationObserver> {
  public:
-  static constexpr std::string_view ServiceName = "Omberlyn.IShellMobileNotification";
+  static constexpr std::string_view ServiceName = "IShellMobileNotification";
   using ServiceType = IShellMobileNotification;
 
   [[nodiscard]] virtual stage::Task<void> Initialize() = 0;

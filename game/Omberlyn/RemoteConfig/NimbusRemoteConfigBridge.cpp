@@ -53,8 +53,10 @@ stage::Task<bool> NimbusRemoteConfigBridge::Initialize() {
   co_await instance->SetDefaultsAsync(SdkDefaults(*defaults_));
   instance_ = instance;
   if (isRealTime_) {
-    instance->SubscribeUpdates([weak = std::weak_ptr(instance)](stage::sdk::UpdateError error, const std::vector<std::string>& keys) {
-      OnRealTimeConfigUpdateListener(weak, error, keys);
+    // A plain pointer: the SDK owns the listener and joins its watcher before it goes, whereas an
+    // owner taken on the watcher could make the watcher the last owner, destroying it on itself.
+    instance->SubscribeUpdates([sdk = instance.get()](stage::sdk::UpdateError error, const std::vector<std::string>& keys) {
+      OnRealTimeConfigUpdateListener(*sdk, error, keys);
     });
   }
   co_await instance->FetchAsync();
@@ -89,7 +91,7 @@ stage::Task<bool> NimbusRemoteConfigBridge::ForceFetch() {
   co_return true;
 }
 
-void NimbusRemoteConfigBridge::OnRealTimeConfigUpdateListener(const std::weak_ptr<stage::sdk::RemoteConfigSdk>& instance,
+void NimbusRemoteConfigBridge::OnRealTimeConfigUpdateListener(stage::sdk::RemoteConfigSdk& instance,
                                                               stage::sdk::UpdateError error,
                                                               const std::vector<std::string>& updatedKeys) {
   if (error != stage::sdk::UpdateError::None) {
@@ -97,9 +99,7 @@ void NimbusRemoteConfigBridge::OnRealTimeConfigUpdateListener(const std::weak_pt
     return;
   }
   FastLog::Info("[Omberlyn-RemoteConfig] Updated keys: " + JoinKeys(updatedKeys));
-  if (const auto sdk = instance.lock()) {
-    sdk->Activate([](bool) { FastLog::Info("[Omberlyn-RemoteConfig] New remote data has been fetched."); });
-  }
+  instance.Activate([](bool) { FastLog::Info("[Omberlyn-RemoteConfig] New remote data has been fetched."); });
 }
 
 stage::sdk::RemoteConfigValue NimbusRemoteConfigBridge::Value(const std::string& key) const {

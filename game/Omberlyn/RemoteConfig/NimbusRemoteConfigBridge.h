@@ -27,7 +27,7 @@ class NimbusRemoteConfigBridge final : public IRemoteConfigBridge {
   // Activates what was fetched when the last fetch succeeded.
   static stage::Task<void> ApplyFetchedData(std::shared_ptr<stage::sdk::RemoteConfigSdk> instance);
   // Runs on the SDK's watcher thread: only logs, activates and lets the SDK post the rest.
-  static void OnRealTimeConfigUpdateListener(const std::weak_ptr<stage::sdk::RemoteConfigSdk>& instance,
+  static void OnRealTimeConfigUpdateListener(stage::sdk::RemoteConfigSdk& instance,
                                              stage::sdk::UpdateError error, const std::vector<std::string>& updatedKeys);
 
   std::shared_ptr<const RemoteConfigDefaults> defaults_;

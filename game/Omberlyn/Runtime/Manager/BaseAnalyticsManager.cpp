@@ -31,6 +31,8 @@ void BaseAnalyticsManager::Run(const std::function<void()>& action) {
     action();
   } catch (const std::exception& error) {
     stage::Log::Error(std::string("[Omberlyn-Analytics] A vendor call failed: ") + error.what());
+  } catch (...) {
+    stage::Log::Error("[Omberlyn-Analytics] A vendor call failed with an error of unknown kind");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -30,16 +31,23 @@ class GatedQueue final {
     return !full;
   }
 
-  // The first answer counts. The queue runs to its end before any later item.
+  // The first answer counts. The queue runs to its end before any later item, even past an item
+  // that throws: the first such error is rethrown once every item has run.
   void Answer(bool answer) {
     if (answer_.has_value()) return;
     answer_ = answer;
     if (!answer) pending_.clear();
+    std::exception_ptr failure;
     while (!pending_.empty()) {
       Item item = std::move(pending_.front());
       pending_.pop_front();
-      run_(item);
+      try {
+        run_(item);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
     }
+    if (failure) std::rethrow_exception(failure);
   }
 
   [[nodiscard]] const std::optional<bool>& Answered() const { return answer_; }

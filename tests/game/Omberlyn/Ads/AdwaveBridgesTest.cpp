@@ -126,9 +126,19 @@ TEST_F(AdwaveBridgesTest, LoadAnswersOnceAndStrayEventsChangeNothing) {
   EXPECT_EQ(failed.Result(), (Internal::AdLoadAnswer{false, "m"}));
   Raise(AdNetworkFormat::Rewarded, "loaded");
   EXPECT_EQ(failed.Result(), (Internal::AdLoadAnswer{false, "m"}));
+  // Events of no show: the next show waits for its own and ends as they say.
   Raise(AdNetworkFormat::Rewarded, "hidden");
   Raise(AdNetworkFormat::Rewarded, "display_failed", "x");
   frames_.Advance(1.0);
+  auto show = rewarded_.Show();
+  frames_.Advance(1.0);
+  EXPECT_FALSE(show.IsDone());
+  Raise(AdNetworkFormat::Rewarded, "displayed");
+  Raise(AdNetworkFormat::Rewarded, "reward");
+  Raise(AdNetworkFormat::Rewarded, "hidden");
+  frames_.Advance(1.0);
+  ASSERT_TRUE(show.IsDone());
+  EXPECT_EQ(show.Result(), (AdOutcome{AdResult::Completed, ""}));
 }
 
 TEST_F(AdwaveBridgesTest, ALoadWithoutAnswerTimesOutAndTheLateEventIsIgnored) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "AdsTestSupport.h"
 #include "game/Omberlyn/LibraryTestSupport.h"
@@ -168,17 +170,44 @@ TEST_F(BaseAdsManagerTest, RevenueGoesToAnalyticsUnchanged) {
   EXPECT_EQ(analytics_->revenues[0].format, AdFormat::Rewarded);
 }
 
-TEST(NullAdsManagerTest, AnswersNotConfiguredAndLeavesTheNullAudioAlone) {
+// Audio switches that start on and keep a journal of every change.
+class SwitchAudio final : public IAudioManager {
+ public:
+  stage::Task<void> Initialize() override { return stage::Task<void>::Completed(); }
+  [[nodiscard]] bool IsMusicEnabled() const override { return music_; }
+  void SetIsMusicEnabled(bool value) override { Switch(music_, value, "music"); }
+  [[nodiscard]] bool IsSoundEnabled() const override { return sound_; }
+  void SetIsSoundEnabled(bool value) override { Switch(sound_, value, "sound"); }
+  [[nodiscard]] float MusicVolume() const override { return 1.0F; }
+  void SetMusicVolume(float) override {}
+  [[nodiscard]] float SoundVolume() const override { return 1.0F; }
+  void SetSoundVolume(float) override {}
+  void PlayMusic(std::optional<int>, float) override {}
+  void StopMusic() override {}
+  void PlaySound(int, float) override {}
+
+  std::vector<std::string> journal;
+
+ private:
+  void Switch(bool& state, bool value, const std::string& name) {
+    state = value;
+    journal.push_back(name + (value ? " on" : " off"));
+  }
+
+  bool music_ = true;
+  bool sound_ = true;
+};
+
+TEST(NullAdsManagerTest, AnswersNotConfiguredAndGivesTheAudioBackAsItWas) {
   FrameDriver frames;
   auto analytics = std::make_shared<RecordingAnalytics>();
-  auto audio = std::make_shared<NullAudioManager>();
+  auto audio = std::make_shared<SwitchAudio>();
   NullAdsManager manager(analytics, audio);
   (void)manager.Initialize(2.0F, nullptr);
 
   auto show = AdsManagerExtension::ShowAppOpenAd(manager);
   EXPECT_EQ(show.Result(), (AdOutcome{AdResult::NotConfigured, "No ads"}));
-  EXPECT_FALSE(audio->IsMusicEnabled());
-  EXPECT_FALSE(audio->IsSoundEnabled());
+  EXPECT_EQ(audio->journal, (std::vector<std::string>{"sound off", "music off", "music on", "sound on"}));
   ASSERT_EQ(analytics->events.size(), 1U);
   EXPECT_EQ(analytics->events[0].parameters.Find("ad_result") != nullptr, true);
   EXPECT_EQ(ValueText(*analytics->events[0].parameters.Find("ad_result")), "not_configured");

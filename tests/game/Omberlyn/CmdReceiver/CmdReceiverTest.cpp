@@ -46,9 +46,12 @@ TEST_F(CmdReceiverTest, BadMessagesAndThrowingHandlersAreLoggedAndLaterMessagesS
   Send("{not json");
   Send(R"({"data":"x"})");
   Send(R"({"cmd":"boom"})");
+  Send(R"({"cmd":"ok","data":1})");
+  Send(R"({"cmd":"ok","data":{"text":"x"}})");
   Send(R"({"cmd":"ok"})");
   EXPECT_TRUE(log_.Sink().Contains("Not a command message"));
   EXPECT_TRUE(log_.Sink().Contains("without a command"));
+  EXPECT_TRUE(log_.Sink().Contains("whose data is not a text"));
   EXPECT_TRUE(log_.Sink().Contains("handler failed"));
   EXPECT_EQ(calls_, (std::vector<std::string>{""}));
 }

@@ -26,6 +26,7 @@ class RecordingBridge final : public Internal::IAnalyticsBridge {
   void LogScreen(const std::optional<std::string>& name) override { calls_.push_back("screen " + name.value_or("<null>")); }
   void LogEvent(const std::string& name, const Parameters& parameters) override {
     if (name == "throws") throw std::runtime_error("unsupported value");
+    if (name == "throws_other") throw 42;
     calls_.push_back("event " + name + Describe(parameters));
   }
   void LogAdRevenue(AdNetwork, const std::string& monetizationNetwork, double revenue, const std::string&, AdFormat,
@@ -148,10 +149,13 @@ TEST_F(AnalyticsManagerTest, AFailingQueuedCallIsLoggedAndTheReplayGoesOn) {
   (void)manager.Initialize(2.0F);
   manager.LogEvent("before");
   manager.LogEvent("throws");
+  manager.LogEvent("between");
+  manager.LogEvent("throws_other");
   manager.LogEvent("after");
   frames_.Advance(1.1);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"event before", "event after"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"event before", "event between", "event after"}));
   EXPECT_TRUE(log_.Sink().Contains("unsupported value"));
+  EXPECT_TRUE(log_.Sink().Contains("unknown kind"));
 }
 
 TEST_F(AnalyticsManagerTest, TheQueueOfAVendorThatNeverAnswersIsBounded) {

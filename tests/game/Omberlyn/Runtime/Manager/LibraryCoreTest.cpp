@@ -3,9 +3,17 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "Omberlyn/Ads/IAdsManager.h"
+#include "Omberlyn/Notifications/IShellMobileNotification.h"
+#include "Omberlyn/Overlays/ISceneManager.h"
+#include "Omberlyn/Runtime/Manager/IAnalyticsManager.h"
+#include "Omberlyn/Runtime/Manager/IAudioManager.h"
+#include "Omberlyn/Runtime/Manager/IDataManager.h"
 #include "Omberlyn/Runtime/Manager/ILogManager.h"
+#include "Omberlyn/Runtime/Manager/IRemoteConfigManager.h"
 #include "Omberlyn/Runtime/Manager/ObserverHandle.h"
 #include "Omberlyn/Runtime/Manager/Parameters.h"
 #include "Omberlyn/Runtime/Manager/ServiceLocator.h"
@@ -102,6 +110,31 @@ TEST(ServiceLocatorTest, AConcreteServiceIsFoundThroughItsInterfaceAndTheLastPro
   EXPECT_EQ(locator.Resolve<ILogManager>(), second);
   EXPECT_EQ(locator.Resolve<ShellLogManager>(), second);
   EXPECT_THROW((void)locator.Resolve<IOtherService>(), std::out_of_range);
+}
+
+// The name an empty locator reports for T: the name T is looked up under.
+template <typename T>
+std::string LookedUpName() {
+  try {
+    (void)ServiceLocator().Resolve<T>();
+  } catch (const std::out_of_range& error) {
+    return std::string(error.what()).substr(std::string_view("Cannot find the requested service: ").size());
+  }
+  return "found in an empty locator";
+}
+
+TEST(ServiceLocatorTest, EveryLibraryServiceIsLookedUpUnderItsOwnName) {
+  const std::vector<std::pair<std::string, std::string>> names{
+      {LookedUpName<IAdsManager>(), "Omberlyn.IAdsManager"},
+      {LookedUpName<IAnalyticsManager>(), "Omberlyn.IAnalyticsManager"},
+      {LookedUpName<IAudioManager>(), "Omberlyn.IAudioManager"},
+      {LookedUpName<IDataManager>(), "Omberlyn.IDataManager"},
+      {LookedUpName<ILogManager>(), "Omberlyn.ILogManager"},
+      {LookedUpName<IRemoteConfigManager>(), "Omberlyn.IRemoteConfigManager"},
+      {LookedUpName<ISceneManager>(), "ISceneManager"},
+      {LookedUpName<Notifications::IShellMobileNotification>(), "IShellMobileNotification"},
+  };
+  for (const auto& [lookedUp, expected] : names) EXPECT_EQ(lookedUp, expected);
 }
 
 TEST(TimeUtilsTest, EpochCountsRoundDown) {
