@@ -67,7 +67,11 @@ void Launcher::OnDestroy() {
 }
 
 void Launcher::OnUpdate() {
-  if (isDone) return;
+  if (isDone) {
+    // The slide has ended before the way out was ready: leave as soon as it is.
+    if (leaveWhenReady_ && !lockBtnPlay && CanLeave()) GoToMenuScene();
+    return;
+  }
   if (auto* fill = progress ? progress->Rect() : nullptr) {
     fill->SetSizeDelta({BarWidth(ServiceLocator::InitializationProgress()), fill->SizeDelta().y});
   }
@@ -95,7 +99,11 @@ void Launcher::StartExitSlide() {
   } else {
     slide.AppendInterval(kSlideSeconds);
   }
-  slide.AppendCallback([this] { GoToMenuScene(); }).SetLink(Life());
+  slide.AppendCallback([this] {
+           leaveWhenReady_ = true;
+           GoToMenuScene();
+         })
+      .SetLink(Life());
 }
 
 bool Launcher::IsFirstLaunch() { return ServiceLocator::Resolve<Manager::StoreManager>().Session() == 1; }

@@ -66,6 +66,8 @@ class Launcher final : public stage::ComponentOf<Launcher> {
   [[nodiscard]] static Manager::Loading* Overlay();
 
   std::unique_ptr<Omberlyn::Extension::CmdReceiver::IShellCmdReceiver> _cmdReceiver;
+  // The exit slide has ended: leave on the first frame the way out is ready.
+  bool leaveWhenReady_ = false;
 };
 
 }  // namespace Varnhold::Scene

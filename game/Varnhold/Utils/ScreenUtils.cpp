@@ -1,5 +1,6 @@
 #include "Varnhold/Utils/ScreenUtils.h"
 
+#include "stage/render/FontLibrary.h"
 #include "stage/render/RenderSystem.h"
 #include "stage/ui/Text.h"
 
@@ -46,7 +47,11 @@ float ScreenUtils::ConvertPixelsToDp(float pixels) {
   return dpi > 0.0F ? pixels / (dpi / kBaselineDpi) : pixels;
 }
 
-float ScreenUtils::GetSizeOfWord(const stage::Text& text, std::string_view word) { return text.WidthOf(word); }
+float ScreenUtils::GetSizeOfWord(const stage::Text& text, std::string_view word) {
+  float width = 0.0F;
+  for (const char32_t character : stage::DecodeUtf8(word)) width += text.GlyphAdvance(character);
+  return width;
+}
 
 stage::RectF ScreenUtils::SafeArea() {
   if (SafeAreaOverride()) return *SafeAreaOverride();

@@ -27,7 +27,8 @@ class ScreenUtils final {
   // The screen in pixels; 0 without a render system.
   [[nodiscard]] static int PhysicScreenWidth();
   [[nodiscard]] static int PhysicSreenHeight();
-  // The width of the word in the text's font at its size, in design units.
+  // The sum of the advances of the word's characters in the text's font at its size, in design
+  // units (no kerning between them).
   [[nodiscard]] static float GetSizeOfWord(const stage::Text& text, std::string_view word);
 
   // The part of the screen free of notches and bars, in pixels: the whole window on desktop

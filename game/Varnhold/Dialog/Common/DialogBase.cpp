@@ -77,12 +77,19 @@ void DialogBase::Show(stage::Canvas& canvas) {
   SetCanvas(&canvas);
   GetTransform().SetParent(&canvas.GetTransform(), false);
   Run(willShowActions);
-  Fade(1.0F, [this] { Run(didShowActions); });
+  showPending_ = true;
+  Fade(1.0F, [this] { FinishShow(); });
+}
+
+void DialogBase::FinishShow() {
+  if (std::exchange(showPending_, false)) Run(didShowActions);
 }
 
 void DialogBase::Hide() {
   if (hiding_) return;
   hiding_ = true;
+  // A hide during the fade-in ends that fade: its did-show actions still run, first.
+  FinishShow();
   Run(willHideActions);
   Fade(0.0F, [this] {
     Run(didHideActions);

@@ -71,6 +71,8 @@ class DialogBase : public stage::Component, public IDialog {
   void OnLatchedClick(bool& latch, const std::string& buttonName);
   // Fades to `alpha` on unscaled time, so a dialog shown while the game is paused still appears.
   void Fade(float alpha, std::function<void()> onComplete);
+  // The did-show actions of the current show, once.
+  void FinishShow();
 
   Actions willShowActions;
   Actions didShowActions;
@@ -79,6 +81,7 @@ class DialogBase : public stage::Component, public IDialog {
   stage::Handle<stage::Canvas> canvas_;
   stage::Tween fade_;
   bool hiding_ = false;
+  bool showPending_ = false;
 };
 
 }  // namespace Varnhold::Dialog

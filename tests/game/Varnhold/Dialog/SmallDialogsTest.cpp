@@ -230,9 +230,12 @@ TEST_F(SmallDialogsTest, CustomDialogTakesReadyButtonsInOrderKeepingTheirPlaceOn
 
 // --- the message box ---
 
-TEST_F(SmallDialogsTest, NotEnoughRunsItsDidHideActionsOnceHoweverOftenOkIsTapped) {
+// A second tap is already ignored by the hide itself, so what this box adds is its message and
+// the wiring of its button.
+TEST_F(SmallDialogsTest, NotEnoughShowsItsMessageAndItsOkButtonHidesIt) {
   DialogNotEnough* dialog = DialogNotEnough::Create();
   ASSERT_NE(dialog, nullptr);
+  const stage::Handle<DialogNotEnough> handle(dialog);
   dialog->SetDescription("Not enough coins!");
   EXPECT_EQ(dialog->description->GetText(), "Not enough coins!");
   dialog->OnDidHide([this] { journal_.push_back("did hide"); });
@@ -240,12 +243,9 @@ TEST_F(SmallDialogsTest, NotEnoughRunsItsDidHideActionsOnceHoweverOftenOkIsTappe
   Frames(6);
 
   dialog->okButton->onClick.Raise();
-  Frames(2);
-  dialog->OnOkButtonClicked();
   Frames(6);
   EXPECT_THAT(Take(), ElementsAre("did hide"));
-  Frames(2);
-  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_FALSE(handle);
 }
 
 }  // namespace

@@ -122,6 +122,18 @@ TEST_F(LaunchTest, ThePlayButtonIgnoresTapsUntilItCanLeaveThenLeavesOnce) {
   EXPECT_EQ(ActiveSceneName(), "MainMenu");
 }
 
+TEST_F(LaunchTest, AnExitSlideThatEndsBeforeTheMenuIsReadyLeavesOnceItIs) {
+  Launch(2);
+  // The templates are ready before start-up has ended, so the slide runs out first.
+  stage::SceneManager::Main().FindFirstObjectOfType<Manager::PrefabManager>()->isReady = true;
+  FramesUntil([this] { return log_.Sink().Contains("the next scene is not ready yet"); });
+  ASSERT_EQ(ActiveSceneName(), kLaunch);
+
+  Release();
+  FramesUntil([] { return ActiveSceneName() == "MainMenu"; });
+  EXPECT_EQ(ActiveSceneName(), "MainMenu");
+}
+
 TEST_F(LaunchTest, DestroyingTheLauncherMidStartUpStopsStartUpAndDropsTheMenuPreload) {
   Launch(2);
   launcher_->GetObject().Destroy();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Varnhold/EngineFixture.h"
+#include "Varnhold/Utils/BackgroundScaler.h"
 #include "Varnhold/Utils/GeneratePoints.h"
 #include "Varnhold/Utils/SafeArea.h"
 #include "Varnhold/Utils/ScreenArea.h"
@@ -15,7 +16,14 @@
 #include "stage/core/Templates.h"
 #include "stage/core/Transform.h"
 #include "stage/render/OffscreenBackend.h"
+#include "stage/render/FontLibrary.h"
 #include "stage/render/RenderSystem.h"
+#include "stage/ui/AspectRatioFitter.h"
+#include "stage/ui/Canvas.h"
+#include "stage/ui/Image.h"
+#include "stage/ui/RectTransform.h"
+#include "stage/ui/Text.h"
+#include "stage/ui/UiSystem.h"
 
 namespace Varnhold::Utils {
 namespace {
@@ -116,6 +124,53 @@ TEST_F(ScreenFittersTest, FittersWithoutARectangleReportAndDestroyThemselves) {
   EXPECT_TRUE(log_.Sink().Contains("Cannot apply safe area - no RectTransform found on PlainPanel"));
   EXPECT_TRUE(log_.Sink().Contains("Cannot apply scale fit - no RectTransform found on PlainPanel"));
   EXPECT_FALSE(handle);
+}
+
+TEST_F(ScreenFittersTest, BackgroundScalerStretchesOnlyToACanvasWiderThanThePicture) {
+  OpenScreen(1200, 600);
+  stage::UiSystem ui(*render_);  // fits the canvases to the screen
+  ui.AttachTo(*engine_);
+  struct Case {
+    int spriteWidth;
+    bool preserves;
+    float ratio;
+  };
+  for (const Case& row : {Case{300, true, 3.0F}, Case{100, false, 2.0F}}) {
+    const std::string sprite = "Test/Background" + std::to_string(row.spriteWidth);
+    (void)render_->GetRenderer().Textures().Generate(sprite, row.spriteWidth, 100,
+                                                     [](int, int) { return stage::Color{}; });
+    stage::Object& canvasObject = stage::Object::Create("Canvas");
+    canvasObject.AddComponent<stage::RectTransform>();
+    auto& canvas = canvasObject.AddComponent<stage::Canvas>();
+    stage::Object& picture = canvasObject.AddChild("Background");
+    picture.AddComponent<stage::RectTransform>();
+    auto& image = picture.AddComponent<stage::Image>();
+    image.SetSprite(sprite);
+    image.SetPreserveAspect(!row.preserves);
+    auto& fitter = picture.AddComponent<stage::AspectRatioFitter>();
+    auto& scaler = canvasObject.AddComponent<BackgroundScaler>();
+    scaler.canvas = &canvas;
+    scaler.bg = &image;
+    Frame();
+    EXPECT_EQ(image.PreserveAspect(), row.preserves) << sprite;
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), row.ratio) << sprite;
+  }
+}
+
+TEST_F(ScreenFittersTest, AWordIsAsWideAsTheAdvancesOfItsCharacters) {
+  OpenScreen(1200, 600);
+  stage::UiSystem ui(*render_);
+  ui.AttachTo(*engine_);
+  stage::Object& label = stage::Object::Create("Label");
+  label.AddComponent<stage::RectTransform>();
+  auto& text = label.AddComponent<stage::Text>();
+  text.SetFontSize(40);
+  for (const std::string word : {"AVATAR", "Wolf", "T.", "Ünë"}) {
+    float advances = 0.0F;
+    for (const char32_t character : stage::DecodeUtf8(word)) advances += text.GlyphAdvance(character);
+    EXPECT_GT(advances, 0.0F) << word;
+    EXPECT_FLOAT_EQ(ScreenUtils::GetSizeOfWord(text, word), advances) << word;
+  }
 }
 
 TEST_F(ScreenFittersTest, EdgeInsetsSetTheMatchingOffsets) {

@@ -147,6 +147,19 @@ TEST_F(DialogTest, HideRunsItsActionsBeforeDestructionAndPopsTheScreen) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(DialogTest, AHideDuringTheFadeInStillRunsTheDidShowActionsOnce) {
+  DialogProbe* dialog = DialogProbe::Create();
+  ASSERT_NE(dialog, nullptr);
+  Traced(*dialog).Show(*canvas_);
+  Frames(2);
+  Take();
+
+  dialog->Hide();
+  EXPECT_THAT(Take(), ElementsAre("did show", "will hide"));
+  Frames(6);
+  EXPECT_THAT(Take(), ElementsAre("did hide 7", "pop"));
+}
+
 TEST_F(DialogTest, ADoubleCloseTapGivesOneSoundOneEventAndOneHide) {
   DialogProbe* dialog = DialogProbe::Create();
   ASSERT_NE(dialog, nullptr);
