@@ -1,4 +1,5 @@
 #include "Content/LaunchBuilders.h"
+#include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 
 namespace Content::Launch {
@@ -6,6 +7,7 @@ namespace Content::Launch {
 // Every dialog family adds its templates here; the template service files them by class name.
 void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDialog) {
   for (const auto& dialog : SmallDialogTemplates()) inputDialog.push_back(dialog);
+  for (const auto& dialog : Dialogs::MenuDialogTemplates()) inputDialog.push_back(dialog);
 }
 
 }  // namespace Content::Launch

@@ -1,5 +1,6 @@
 #include "Content/LaunchContent.h"
 
+#include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Varnhold/Scene/SceneLevel.h"
@@ -11,6 +12,7 @@ namespace Content {
 
 void RegisterLaunchContent() {
   RegisterSmallDialogTemplates();
+  Dialogs::RegisterMenuDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, [](stage::Scene& scene) {

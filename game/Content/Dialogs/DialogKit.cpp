@@ -15,6 +15,7 @@ constexpr float kHeaderHeight = 14.0F;
 constexpr float kFrameUnits = 4.0F;
 constexpr int kSpinnerDots = 12;
 constexpr const char* kDotGlyph = "\u25CF";
+constexpr float kCloseSize = 64.0F;
 
 }  // namespace
 
@@ -78,6 +79,20 @@ stage::Text& Paragraph(stage::Object& parent, std::string name, int fontSize, co
   stage::Text& text = Art::Label(parent, std::move(name), "", fontSize, Art::kInk, place);
   text.SetWrap(true);
   return text;
+}
+
+stage::Text& Title(stage::Object& window, stage::Vector2 windowSize) {
+  const Place ribbon{{windowSize.x * 0.56F, 70.0F}, {0.0F, windowSize.y * 0.5F - 4.0F}};
+  Art::Panel(window, "TitleRibbon", Art::kGold, ribbon, kFrameUnits);
+  return Art::Label(window, "Title", "", 40, Art::kInk, ribbon);
+}
+
+stage::Button& CloseButton(stage::Object& window, stage::Vector2 windowSize) {
+  const stage::Vector2 size{kCloseSize, kCloseSize};
+  stage::Button& button = PillButton(window, "ButtonClose", "", kButtonRed,
+                                     {size, {windowSize.x * 0.5F - 12.0F, windowSize.y * 0.5F - 12.0F}});
+  PillLabel(button.GetObject(), "\u2715", size).SetColor(stage::Color::White);
+  return button;
 }
 
 stage::RectTransform& Spinner(stage::Object& parent, const Place& place) {

@@ -68,9 +68,7 @@ void BuildDialogRate(stage::Object& root) {
   dialog.rateButton = &PillButton(window, "ButtonRate", "rate", kButtonGreen, {{260.0F, 84.0F}, {0.0F, -140.0F}});
   dialog.input = &Feedback(window);
   dialog.sendButton = &PillButton(window, "ButtonSend", "send", kButtonGreen, {{260.0F, 84.0F}, {0.0F, -140.0F}});
-  dialog.buttonClose = &PillButton(window, "ButtonClose", "", kButtonRed,
-                                   {{64.0F, 64.0F}, {kWindowSize.x * 0.5F - 12.0F, kWindowSize.y * 0.5F - 12.0F}});
-  PillLabel(dialog.buttonClose->GetObject(), "\u2715", {64.0F, 64.0F}).SetColor(stage::Color::White);
+  dialog.buttonClose = &CloseButton(window, kWindowSize);
 }
 
 }  // namespace Content::Dialogs

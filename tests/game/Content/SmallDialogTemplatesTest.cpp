@@ -3,36 +3,25 @@
 // fits a narrow screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Content/LaunchArt.h"
+#include "game/Content/DialogScreenFixture.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Varnhold/Dialog/DialogCustom.h"
 #include "Varnhold/Dialog/Common/DialogLockScreen.h"
 #include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/DialogRate.h"
 #include "Varnhold/Dialog/Common/DialogWaiting.h"
-#include "Varnhold/Manager/PlayerRecord/Module.h"
-#include "Varnhold/Manager/Scenes/PrefabManager.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
-#include "stage/base/Clock.h"
-#include "stage/base/Log.h"
-#include "stage/core/Engine.h"
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Time.h"
 #include "stage/core/Transform.h"
-#include "stage/render/InputQueue.h"
-#include "stage/render/OffscreenBackend.h"
-#include "stage/render/RenderSystem.h"
 #include "stage/tween/TweenManager.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/Canvas.h"
 #include "stage/ui/Image.h"
 #include "stage/ui/RectTransform.h"
-#include "stage/ui/UiSystem.h"
 
 namespace Content {
 namespace {
@@ -42,84 +31,17 @@ using Varnhold::Dialog::DialogLockScreen;
 using Varnhold::Dialog::DialogNotEnough;
 using Varnhold::Dialog::DialogRate;
 using Varnhold::Dialog::DialogWaiting;
-using Varnhold::Manager::ServiceLocator;
 
-constexpr double kFrameSeconds = 0.05;
-
-class SmallDialogTemplatesTest : public ::testing::Test {
+class SmallDialogTemplatesTest : public Testing::DialogScreenTest {
  protected:
   void SetUp() override { Start(1280, 720); }
-  void TearDown() override { Stop(); }
-
   void Start(int widthPx, int heightPx) {
-    ServiceLocator::Reset();
-    Varnhold::Manager::Module::Reset();
-    engine_ = std::make_unique<stage::Engine>();
-    render_ = std::make_unique<stage::RenderSystem>(stage::OffscreenBackend::Open(widthPx, heightPx));
-    render_->AttachTo(*engine_);
-    stage::TweenManager::Main().AttachTo(*engine_);
-    ui_ = std::make_unique<stage::UiSystem>(*render_);
-    ui_->AttachTo(*engine_);
-    RegisterSmallDialogTemplates();
-    stage::Object::Create("Managers").AddComponent<Varnhold::Manager::PrefabManager>().inputDialog =
-        SmallDialogTemplates();
-    Frame();
-    ServiceLocator::CompleteInitialization();
-    stage::Object& canvasObject = stage::Object::Create("CanvasDialog");
-    Art::MakeCanvas(canvasObject, 10);
-    canvas_ = canvasObject.GetComponent<stage::Canvas>();
+    DialogScreenTest::Start(widthPx, heightPx, [] {
+      RegisterSmallDialogTemplates();
+      return SmallDialogTemplates();
+    });
   }
-  void Stop() {
-    stage::TweenManager::Main().KillAll();
-    ui_.reset();
-    render_.reset();
-    engine_.reset();
-    ServiceLocator::Reset();
-    Varnhold::Manager::Module::Reset();
-  }
-
-  void Frame() {
-    clock_.Clock().Advance(kFrameSeconds);
-    engine_->Tick(kFrameSeconds);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-  void Tap(stage::Vector2 positionPx) {
-    for (const auto type : {stage::InputEventType::PointerDown, stage::InputEventType::PointerUp}) {
-      stage::InputEvent event;
-      event.type = type;
-      event.positionPx = positionPx;
-      render_->Input().Push(std::move(event));
-      Frame();
-    }
-  }
-  template <typename T>
-  T& Open() {
-    T* dialog = T::Create();
-    EXPECT_NE(dialog, nullptr);
-    dialog->Show(*canvas_);
-    Frames(6);
-    return *dialog;
-  }
-  [[nodiscard]] static stage::Vector2 CentreOf(const stage::Component& widget) {
-    const stage::RectF rect = widget.GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
-    return {rect.x + rect.w * 0.5F, rect.y + rect.h * 0.5F};
-  }
-  [[nodiscard]] static stage::RectF WindowOf(const stage::Component& dialog) {
-    return dialog.GetTransform().Find("Window")->GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
-  }
-  void Shoot(const std::string& name) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / ("small_dialog_" + name + ".png");
-    EXPECT_TRUE(render_->SaveScreenshot(path.string())) << path;
-  }
-
-  stage::ScopedVirtualClock clock_;
-  stage::ScopedLogCapture log_;
-  std::unique_ptr<stage::Engine> engine_;
-  std::unique_ptr<stage::RenderSystem> render_;
-  std::unique_ptr<stage::UiSystem> ui_;
-  stage::Canvas* canvas_ = nullptr;
+  void Shoot(const std::string& name) { DialogScreenTest::Shoot("small_dialog_" + name); }
 };
 
 TEST_F(SmallDialogTemplatesTest, EveryTemplateCarriesItsDialogWithEveryFieldSet) {

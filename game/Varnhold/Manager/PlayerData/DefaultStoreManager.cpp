@@ -4,27 +4,19 @@
 #include <string>
 
 #include "Varnhold/Manager/PlayerData/ChangeValue.h"
+#include "Varnhold/Manager/PlayerData/ShopCatalogue.h"
 #include "Varnhold/Manager/Storage/SaveKeys.h"
 #include "Varnhold/Manager/Storage/SavedRecord.h"
 #include "stage/base/Log.h"
+#include "stage/res/Resources.h"
 
 namespace Varnhold::Manager {
 
 namespace {
 
 constexpr const char* kIapConfig = "iap_config_v5";
+constexpr const char* kIapConfigAsset = "Configs/iap_config_v5";
 constexpr const char* kGeneralConfig = "general_config";
-
-ElementShop ReadRow(const stage::Json& row) {
-  ElementShop element;
-  element.Package = stage::JsonValue(row, "package", "");
-  element.Amount = stage::JsonValue<std::int32_t>(row, "amount", 0);
-  element.AmountGem = stage::JsonValue<std::int32_t>(row, "amount_gem", 0);
-  element.AmountCoin = stage::JsonValue<std::int32_t>(row, "amount_coin", 0);
-  element.Price = stage::JsonValue<float>(row, "price", 0.0f);
-  element.Sale = stage::JsonValue(row, "sale", "");
-  return element;
-}
 
 // Notifies over a copy, so a listener may register or remove listeners while it runs.
 void Notify(const std::map<StoreDialog, BalanceListener>& listeners, std::int32_t value) {
@@ -49,25 +41,21 @@ stage::Task<bool> DefaultStoreManager::Initialize() {
 }
 
 void DefaultStoreManager::ReadCatalogue() {
-  coinsShop_.clear();
-  gemsShop_.clear();
-  auto parsed = stage::ParseJson(configManager_.GetString(kIapConfig));
-  if (!parsed || !parsed.Value().is_object()) {
-    stage::Log::Error(std::string("The shop catalogue \"") + kIapConfig + "\" is not a JSON object; the shop has no rows");
+  auto catalogue = ShopCatalogue::Parse(configManager_.GetString(kIapConfig));
+  if (!catalogue) {
+    stage::Log::Error(std::string("The shop catalogue \"") + kIapConfig + "\" cannot be used (" + catalogue.Error() +
+                      "); the built-in one is used instead");
+    const auto builtIn = stage::Resources::LoadText(kIapConfigAsset);
+    catalogue = builtIn ? ShopCatalogue::Parse(builtIn.Value()) : stage::Result<ShopCatalogue>::FailFrom(builtIn);
+  }
+  if (!catalogue) {
+    stage::Log::Error("The built-in shop catalogue cannot be used (" + catalogue.Error() + "); the shop has no rows");
+    coinsShop_.clear();
+    gemsShop_.clear();
     return;
   }
-  const auto shops = stage::JsonValue(parsed.Value(), "shops", stage::Json::array());
-  for (const stage::Json& shop : shops) {
-    const std::string type = stage::JsonValue(shop, "type", "");
-    std::vector<ElementShop>* rows = type == "coins" ? &coinsShop_ : type == "gems" ? &gemsShop_ : nullptr;
-    if (rows == nullptr) {
-      stage::Log::Warning("Skipping the shop section of unknown type \"" + type + "\"");
-      continue;
-    }
-    // A later section of the same type replaces an earlier one.
-    rows->clear();
-    for (const stage::Json& row : stage::JsonValue(shop, "elements", stage::Json::array())) rows->push_back(ReadRow(row));
-  }
+  coinsShop_ = std::move(catalogue.Value().coins);
+  gemsShop_ = std::move(catalogue.Value().gems);
 }
 
 void DefaultStoreManager::Load() {

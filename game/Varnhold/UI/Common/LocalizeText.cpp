@@ -8,6 +8,11 @@
 namespace Varnhold::UI {
 
 void LocalizeText::OnCreate() {
+  Apply();
+  stage::Localization::Main().LocaleChanged.Connect([this](const std::string&) { Apply(); }, Life());
+}
+
+void LocalizeText::Apply() {
   if (auto* text = GetObject().GetComponent<stage::Text>()) {
     text->SetText(stage::Localization::Main().Translate(text_id));
   } else if (auto* mesh = GetObject().GetComponent<stage::TextMesh>()) {

@@ -1,8 +1,10 @@
 // Writes the translation of a key into the text widget of its object (or, without one, into its
-// world text) when the object is created.
+// world text) when the object is created, and again whenever the language changes, so every text
+// on screen follows a switch of language at once.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "stage/core/Component.h"
 
@@ -17,6 +19,9 @@ class LocalizeText final : public stage::ComponentOf<LocalizeText> {
 
  protected:
   void OnCreate() override;
+
+ private:
+  void Apply();
 };
 
 }  // namespace Varnhold::UI

@@ -29,18 +29,18 @@ class RecordingAnalytics final : public Manager::AnalyticsManager {
   Journal& journal_;
 };
 
-// One-shot sounds as "sound <id>" and the music pauses as "pause music" / "resume music";
-// the rest is inert.
+// One-shot sounds as "sound <id>", the music pauses as "pause music" / "resume music", and the
+// switches as "music on|off" / "sound on|off"; the rest is inert.
 class RecordingAudio final : public Manager::AudioManager {
  public:
   explicit RecordingAudio(Journal& journal) : journal_(journal) {}
   stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
   stage::Event<bool>& EventMusicChanged() override { return changed_; }
   stage::Event<bool>& EventSFXChanged() override { return changed_; }
-  bool MusicEnabled() const override { return true; }
-  void SetMusicEnabled(bool) override {}
-  bool SoundEnabled() const override { return true; }
-  void SetSoundEnabled(bool) override {}
+  bool MusicEnabled() const override { return music_; }
+  void SetMusicEnabled(bool value) override { Switch(music_, value, "music"); }
+  bool SoundEnabled() const override { return sound_; }
+  void SetSoundEnabled(bool value) override { Switch(sound_, value, "sound"); }
   void PlayMusic(Manager::Audio) override {}
   void StopMusic(std::function<void()>) override {}
   void ChangeMusic(Manager::Audio) override {}
@@ -54,8 +54,15 @@ class RecordingAudio final : public Manager::AudioManager {
   void StopLoopSound(int) override {}
 
  private:
+  void Switch(bool& state, bool value, const std::string& name) {
+    state = value;
+    journal_.push_back(name + (value ? " on" : " off"));
+  }
+
   Journal& journal_;
   stage::Event<bool> changed_;
+  bool music_ = true;
+  bool sound_ = true;
 };
 
 // The library side of screen tracking, as "push <screen>" and "pop".

@@ -112,6 +112,7 @@ void SmallDialogsTest::SetUp() {
     stage::Templates::Register(path, builder);
     if (path != kButtonTemplate) prefabs.inputDialog.emplace_back(stage::Templates::Load(path));
   }
+  AddTemplates(prefabs.inputDialog);
   Frame();
   ServiceLocator::CompleteInitialization();
 

@@ -27,6 +27,9 @@ class SmallDialogsTest : public Varnhold::Testing::EngineTest {
   void SetUp() override;
   void TearDown() override;
 
+  // More dialog templates for the template service, added before it reads its list.
+  virtual void AddTemplates(std::vector<stage::Handle<const stage::Object>>& /*templates*/) {}
+
   // Frames of 0.05 s: a fade takes five of them.
   void Frames(int count) { EngineTest::Frames(count, kFrameSeconds); }
   [[nodiscard]] bool Rated() const { return store_->IsHadRating(); }

@@ -134,19 +134,16 @@ TEST_F(WalletTest, TheBuiltInCatalogueGivesCoinAndGemRows) {
   EXPECT_THROW((void)wallet.GetGemsPackage(-1), std::out_of_range);
 }
 
-TEST_F(WalletTest, CatalogueNamesMatchWithoutCaseAndUnknownSectionsAreSkipped) {
-  config_.SetDefaultString("iap_config_v5", R"({"SHOPS":[
-    {"Type":"coins","Elements":[{"Package":"old","AMOUNT":1}]},
-    {"type":"bundles","elements":[{"package":"x"}]},
-    {"type":"coins","elements":[{"PACKAGE":"new","Amount":7,"price":3.0,"Sale":"hot"}]}]})");
-  stage::ScopedLogCapture log;
-  const auto& wallet = Start();
-  EXPECT_EQ(wallet.GetCoinsPackage(0).Package, "new");
-  EXPECT_EQ(wallet.GetCoinsPackage(0).Amount, 7);
-  EXPECT_EQ(wallet.GetCoinsPackage(0).Price, 3.0f);
-  EXPECT_EQ(wallet.GetCoinsPackage(0).Sale, "hot");
-  EXPECT_THROW((void)wallet.GetGemsPackage(0), std::out_of_range);
-  EXPECT_TRUE(log.Sink().Contains("bundles"));
+TEST_F(WalletTest, ARemoteCatalogueTheShopCannotUseGivesWayToTheBuiltInOne) {
+  // Too few rows for the shop's tiles, then no JSON at all.
+  for (const char* remote : {R"({"shops":[{"type":"coins","elements":[{"package":"only","amount":7}]}]})", "{oops"}) {
+    config_.SetDefaultString("iap_config_v5", remote);
+    stage::ScopedLogCapture log;
+    const auto& wallet = Start();
+    EXPECT_EQ(wallet.GetCoinsPackage(0).Package, "free_coins") << remote;
+    EXPECT_EQ(wallet.GetGemsPackage(1).Amount, 5) << remote;
+    EXPECT_TRUE(log.Sink().Contains("the built-in one is used instead")) << remote;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// Dialog templates on a real offscreen screen: a fresh engine with render, UI and tweens on the
+// virtual clock, the template service holding the given dialog templates, a dialog canvas, taps
+// by screen position and PNG screenshots into the test's temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Varnhold/Dialog/ShowNewDialog.h"
+#include "Content/LaunchArt.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+#include "stage/core/Engine.h"
+#include "stage/core/Object.h"
+#include "stage/core/Transform.h"
+#include "stage/render/InputQueue.h"
+#include "stage/render/OffscreenBackend.h"
+#include "stage/render/RenderSystem.h"
+#include "stage/tween/TweenManager.h"
+#include "stage/ui/Canvas.h"
+#include "stage/ui/RectTransform.h"
+#include "stage/ui/UiSystem.h"
+
+namespace Content::Testing {
+
+class DialogScreenTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrameSeconds = 0.05;
+
+  void TearDown() override { Stop(); }
+
+  // `registerTemplates` runs once the UI exists (templates may paint their art into it) and
+  // returns the dialog templates for the template service.
+  template <typename Register>
+  void Start(int widthPx, int heightPx, Register registerTemplates) {
+    Varnhold::Manager::ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+    engine_ = std::make_unique<stage::Engine>();
+    render_ = std::make_unique<stage::RenderSystem>(stage::OffscreenBackend::Open(widthPx, heightPx));
+    render_->AttachTo(*engine_);
+    stage::TweenManager::Main().AttachTo(*engine_);
+    ui_ = std::make_unique<stage::UiSystem>(*render_);
+    ui_->AttachTo(*engine_);
+    RegisterServices();
+    stage::Object::Create("Managers").AddComponent<Varnhold::Manager::PrefabManager>().inputDialog =
+        registerTemplates();
+    Frame();
+    Varnhold::Manager::ServiceLocator::CompleteInitialization();
+    stage::Object& canvasObject = stage::Object::Create("CanvasDialog");
+    Art::MakeCanvas(canvasObject, 10);
+    canvas_ = canvasObject.GetComponent<stage::Canvas>();
+  }
+  void Stop() {
+    stage::TweenManager::Main().KillAll();
+    ui_.reset();
+    render_.reset();
+    engine_.reset();
+    Varnhold::Manager::ServiceLocator::Reset();
+    Varnhold::Manager::Module::Reset();
+  }
+  // Services the dialogs under test resolve, registered before the template service starts.
+  virtual void RegisterServices() {}
+
+  void Frame() {
+    clock_.Clock().Advance(kFrameSeconds);
+    engine_->Tick(kFrameSeconds);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void Tap(stage::Vector2 positionPx) {
+    for (const auto type : {stage::InputEventType::PointerDown, stage::InputEventType::PointerUp}) {
+      stage::InputEvent event;
+      event.type = type;
+      event.positionPx = positionPx;
+      render_->Input().Push(std::move(event));
+      Frame();
+    }
+  }
+  template <typename T>
+  T& Open() {
+    T& dialog = Varnhold::Dialog::Testing::ShowNewDialog<T>(*canvas_);
+    Frames(6);
+    return dialog;
+  }
+  [[nodiscard]] static stage::RectF RectOf(const stage::Component& widget) {
+    return widget.GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
+  }
+  [[nodiscard]] static stage::Vector2 CentreOf(const stage::Component& widget) {
+    const stage::RectF rect = RectOf(widget);
+    return {rect.x + rect.w * 0.5F, rect.y + rect.h * 0.5F};
+  }
+  [[nodiscard]] static stage::RectF WindowOf(const stage::Component& dialog) {
+    return dialog.GetTransform().Find("Window")->GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
+  }
+  void Shoot(const std::string& name) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
+    EXPECT_TRUE(render_->SaveScreenshot(path.string())) << path;
+  }
+
+  stage::ScopedVirtualClock clock_;
+  stage::ScopedLogCapture log_;
+  std::unique_ptr<stage::Engine> engine_;
+  std::unique_ptr<stage::RenderSystem> render_;
+  std::unique_ptr<stage::UiSystem> ui_;
+  stage::Canvas* canvas_ = nullptr;
+};
+
+}  // namespace Content::Testing
