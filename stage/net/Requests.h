@@ -34,13 +34,13 @@ struct LeaveRoomRequest {
 };
 
 struct RoomSettings {
-  std::string name;
+  std::string name{};
   std::string groupId = "default";
   bool isGame = false;
   std::int32_t maxUsers = 2;
   std::int32_t maxSpectators = 0;
-  std::string extensionId;
-  std::string extensionClass;
+  std::string extensionId{};
+  std::string extensionClass{};
 };
 
 struct CreateRoomRequest {

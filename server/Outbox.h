@@ -1,0 +1,48 @@
+// Messages gathered while the zone's lock is held and sent after it is released, so that
+// encoding and socket work never run under the lock. A message going to many peers is encoded once.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/Peer.h"
+#include "stage/net/Frame.h"
+#include "stage/net/TypedObject.h"
+
+namespace server {
+
+class Outbox final {
+ public:
+  using Message = std::shared_ptr<const stage::net::TypedObject>;
+
+  void Add(std::shared_ptr<IPeer> peer, Message message) { sends_.emplace_back(std::move(peer), std::move(message)); }
+  void Add(std::shared_ptr<IPeer> peer, stage::net::TypedObject message) {
+    Add(std::move(peer), std::make_shared<const stage::net::TypedObject>(std::move(message)));
+  }
+  void Close(std::shared_ptr<IPeer> peer, std::string reason) { closes_.emplace_back(std::move(peer), std::move(reason)); }
+
+  void Flush() {
+    const stage::net::TypedObject* lastMessage = nullptr;
+    std::shared_ptr<const std::string> frame;
+    for (auto& [peer, message] : sends_) {
+      if (message.get() != lastMessage) {
+        lastMessage = message.get();
+        frame = std::make_shared<const std::string>(stage::net::EncodeFrame(*message));
+      }
+      peer->Send(frame);
+    }
+    for (auto& [peer, reason] : closes_) {
+      peer->Close(reason);
+    }
+    sends_.clear();
+    closes_.clear();
+  }
+
+ private:
+  std::vector<std::pair<std::shared_ptr<IPeer>, Message>> sends_;
+  std::vector<std::pair<std::shared_ptr<IPeer>, std::string>> closes_;
+};
+
+}  // namespace server
