@@ -1,10 +1,11 @@
-# The README's two commands: `make run` plays the game, `make test` builds and runs every test.
+# The README's two commands: `make run` plays the game, `make test` builds and runs every test;
+# `make run-server` starts the game server for online play.
 PRESET ?= dev
 ARGS ?=
 BUILD_DIR := build/$(PRESET)
 STAMP := build/.deps-installed
 
-.PHONY: all run test build configure deps bench clean
+.PHONY: all run run-server test build configure deps bench clean
 
 all: build
 
@@ -22,6 +23,9 @@ build: configure
 
 run: build
 	./$(BUILD_DIR)/app/varnhold $(ARGS)
+
+run-server: build
+	./$(BUILD_DIR)/app/varnhold-server $(ARGS)
 
 test: build
 	ctest --preset $(PRESET)

@@ -10,6 +10,7 @@
 #include "server/Peer.h"
 #include "stage/net/Frame.h"
 #include "stage/net/TypedObject.h"
+#include "stage/net/TypedObjectCodec.h"
 
 namespace server {
 
@@ -20,6 +21,11 @@ class Outbox final {
   void Add(std::shared_ptr<IPeer> peer, Message message) { sends_.emplace_back(std::move(peer), std::move(message)); }
   void Add(std::shared_ptr<IPeer> peer, stage::net::TypedObject message) {
     Add(std::move(peer), std::make_shared<const stage::net::TypedObject>(std::move(message)));
+  }
+  // A received object passed on inside an envelope; it must outlive the next Flush.
+  void AddWrapped(std::shared_ptr<IPeer> peer, stage::net::TypedObject envelope, std::string_view key,
+                  const stage::net::TypedObject& wrapped) {
+    wrapped_.push_back({std::move(peer), std::move(envelope), key, &wrapped});
   }
   void Close(std::shared_ptr<IPeer> peer, std::string reason) { closes_.emplace_back(std::move(peer), std::move(reason)); }
 
@@ -33,15 +39,28 @@ class Outbox final {
       }
       peer->Send(frame);
     }
+    for (const Wrapped& entry : wrapped_) {
+      entry.peer->Send(std::make_shared<const std::string>(
+          stage::net::FramePayload(stage::net::EncodeTypedObjectWith(entry.envelope, entry.key, *entry.wrapped))));
+    }
     for (auto& [peer, reason] : closes_) {
       peer->Close(reason);
     }
     sends_.clear();
+    wrapped_.clear();
     closes_.clear();
   }
 
  private:
+  struct Wrapped {
+    std::shared_ptr<IPeer> peer;
+    stage::net::TypedObject envelope;
+    std::string_view key;
+    const stage::net::TypedObject* wrapped;
+  };
+
   std::vector<std::pair<std::shared_ptr<IPeer>, Message>> sends_;
+  std::vector<Wrapped> wrapped_;
   std::vector<std::pair<std::shared_ptr<IPeer>, std::string>> closes_;
 };
 

@@ -145,9 +145,12 @@ void Zone::HandleRoomCommand(UserState& user, RoomState& room, const std::string
     if (cmd == RoomCommand::CREATE_ENTITY_FROM_CLIENT && params.GetInt(RoomField::FACTION_TYPE) != 2) {
       return;
     }
-    // Never back to the sender: it would duplicate units and feed its own bundles back.
+    // Never back to the sender: it would duplicate units and feed its own bundles back. The
+    // parameters go out as received, encoded after the zone's lock is released.
     if (const UserState* other = OtherMember(room, user.id)) {
-      SendExtension(*other, cmd, params, room.id, out);
+      TypedObject envelope = Envelope(wire::Kind::ExtensionResponse);
+      envelope.PutUtfString(wire::kCommand, cmd).PutInt(wire::kRoomId, room.id);
+      out.AddWrapped(other->peer, std::move(envelope), wire::kParams, params);
     }
   }
   // "PING_PVP" only keeps the session seen; unknown commands are ignored.
@@ -162,7 +165,8 @@ void Zone::HandleSpawn(UserState& user, RoomState& room, const TypedObject& para
     return;
   }
   // Lower case cannot occur in a device's ids (upper case and digits) nor in "Statue<id>".
-  const std::string unitId = "s" + std::to_string(nextUnitNumber_++);
+  std::string unitId = std::to_string(nextUnitNumber_++);
+  unitId.insert(unitId.begin(), 's');
   const auto answer = [&](std::int32_t answeredFaction) {
     TypedObject data;
     data.PutUtfString(RoomField::ENTITY_ID, unitId)

@@ -44,6 +44,7 @@ class TypedObject final {
   TypedObject& PutObjectArray(std::string_view key, std::vector<TypedObject> value);
   TypedObject& PutFloatArray(std::string_view key, std::vector<float> value);
   void Remove(std::string_view key);
+  void Reserve(std::size_t entries) { entries_.reserve(entries); }
 
   [[nodiscard]] bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
   [[nodiscard]] std::optional<TypedKind> KindOf(std::string_view key) const;

@@ -68,12 +68,16 @@ void PackValue(Packer& packer, msgpack::sbuffer& buffer, const TypedValue& value
   }
 }
 
-void PackObject(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& object) {
-  packer.pack_map(static_cast<std::uint32_t>(object.Size()));
+void PackEntries(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& object) {
   for (const auto& [key, value] : object.Entries()) {
     PackString(packer, key);
     PackValue(packer, buffer, value);
   }
+}
+
+void PackObject(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& object) {
+  packer.pack_map(static_cast<std::uint32_t>(object.Size()));
+  PackEntries(packer, buffer, object);
 }
 
 Result<TypedObject> ReadObject(const msgpack::object& source);
@@ -142,6 +146,7 @@ Result<TypedObject> ReadObject(const msgpack::object& source) {
     return Result<TypedObject>::Fail("expected an object");
   }
   TypedObject object;
+  object.Reserve(source.via.map.size);
   for (std::uint32_t i = 0; i < source.via.map.size; ++i) {
     const msgpack::object_kv& entry = source.via.map.ptr[i];
     if (entry.key.type != msgpack::type::STR) {
@@ -164,6 +169,16 @@ std::string EncodeTypedObject(const TypedObject& object) {
   msgpack::sbuffer buffer;
   Packer packer(buffer);
   PackObject(packer, buffer, object);
+  return std::string(buffer.data(), buffer.size());
+}
+
+std::string EncodeTypedObjectWith(const TypedObject& object, std::string_view extraKey, const TypedObject& extra) {
+  msgpack::sbuffer buffer;
+  Packer packer(buffer);
+  packer.pack_map(static_cast<std::uint32_t>(object.Size() + 1));
+  PackEntries(packer, buffer, object);
+  PackString(packer, extraKey);
+  PackObject(packer, buffer, extra);
   return std::string(buffer.data(), buffer.size());
 }
 

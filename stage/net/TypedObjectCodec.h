@@ -18,6 +18,10 @@ inline constexpr std::int8_t kFloatArrayExtType = 1;
 inline constexpr std::size_t kMaxNestingDepth = 16;
 
 [[nodiscard]] std::string EncodeTypedObject(const TypedObject& object);
+// The object with one more entry, extraKey = extra, encoded without copying either (a relay wraps
+// a large received object in a small envelope).
+[[nodiscard]] std::string EncodeTypedObjectWith(const TypedObject& object, std::string_view extraKey,
+                                                const TypedObject& extra);
 [[nodiscard]] Result<TypedObject> DecodeTypedObject(std::string_view bytes);
 
 }  // namespace stage::net

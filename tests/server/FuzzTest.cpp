@@ -7,8 +7,8 @@
 #include <asio/write.hpp>
 
 #include "FrameFuzzer.h"
+#include "ZoneFuzz.h"
 #include "LoopbackServer.h"
-#include "RecordingPeer.h"
 #include "server/Zone.h"
 #include "stage/base/Log.h"
 #include "stage/net/Frame.h"
@@ -19,41 +19,6 @@ namespace server {
 namespace {
 
 using stage::net::NetEventType;
-
-// Feeds frames to the zone the way a session does: a frame that does not decode ends the peer.
-std::size_t FuzzZone(Zone& zone, std::uint64_t seed, int frames) {
-  FrameFuzzer fuzzer(seed);
-  std::uint64_t nextPeer = 1;
-  std::size_t decoded = 0;
-  auto peer = std::make_shared<RecordingPeer>(nextPeer++);
-  zone.OnConnect(peer, 0.0);
-  stage::net::FrameReader reader;
-  for (int i = 0; i < frames; ++i) {
-    reader.Append(fuzzer.NextFrame());
-    bool failed = false;
-    for (auto frame = reader.Next(); frame.kind != stage::net::FrameRead::Kind::NeedMore; frame = reader.Next()) {
-      auto message = frame.kind == stage::net::FrameRead::Kind::Frame ? stage::net::DecodeTypedObject(frame.text)
-                                                                       : stage::Result<stage::net::TypedObject>::Fail("");
-      if (!message) {
-        failed = true;
-        break;
-      }
-      ++decoded;
-      zone.OnMessage(*peer, message.Value(), i * 0.01);
-    }
-    if (failed || peer->Closed() || i % 50 == 49) {
-      zone.OnDisconnect(*peer);
-      peer = std::make_shared<RecordingPeer>(nextPeer++);
-      zone.OnConnect(peer, i * 0.01);
-      reader = stage::net::FrameReader();
-    }
-    if (i % 100 == 0) {
-      zone.Sweep(i * 0.01);
-    }
-  }
-  zone.OnDisconnect(*peer);
-  return decoded;
-}
 
 TEST(FuzzTest, ZoneSurvivesRandomAndMutatedFrames) {
   for (const bool testMode : {false, true}) {
