@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "server/Peer.h"
+#include "stage/net/Frame.h"
+#include "stage/net/TypedObjectCodec.h"
+#include "stage/net/Wire.h"
 
 namespace server {
 
@@ -18,15 +21,32 @@ class RecordingPeer final : public IPeer {
   [[nodiscard]] std::uint64_t Id() const override { return id_; }
   void Send(std::shared_ptr<const std::string> frame) override {
     const std::lock_guard lock(mutex_);
-    bytesSent_ += frame->size();
+    frames_.push_back(std::move(frame));
   }
   void Close(const std::string&) override { closed_ = true; }
   [[nodiscard]] bool Closed() const { return closed_; }
 
+  // Everything sent so far, decoded.
+  [[nodiscard]] std::vector<stage::net::TypedObject> Messages() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<stage::net::TypedObject> messages;
+    for (const auto& frame : frames_) {
+      messages.push_back(stage::net::DecodeTypedObject(frame->substr(stage::net::kFrameHeaderBytes)).Value());
+    }
+    return messages;
+  }
+  [[nodiscard]] int Count(stage::net::wire::Kind kind) const {
+    int count = 0;
+    for (const auto& message : Messages()) {
+      count += message.GetInt(stage::net::wire::kKind) == static_cast<std::int32_t>(kind) ? 1 : 0;
+    }
+    return count;
+  }
+
  private:
   std::uint64_t id_;
-  std::mutex mutex_;
-  std::size_t bytesSent_ = 0;
+  mutable std::mutex mutex_;
+  std::vector<std::shared_ptr<const std::string>> frames_;
   std::atomic<bool> closed_{false};
 };
 
