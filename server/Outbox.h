@@ -22,10 +22,10 @@ class Outbox final {
   void Add(std::shared_ptr<IPeer> peer, stage::net::TypedObject message) {
     Add(std::move(peer), std::make_shared<const stage::net::TypedObject>(std::move(message)));
   }
-  // A received object passed on inside an envelope; it must outlive the next Flush.
+  // A received, still encoded object passed on inside an envelope; it must outlive the next Flush.
   void AddWrapped(std::shared_ptr<IPeer> peer, stage::net::TypedObject envelope, std::string_view key,
-                  const stage::net::TypedObject& wrapped) {
-    wrapped_.push_back({std::move(peer), std::move(envelope), key, &wrapped});
+                  std::string_view encoded) {
+    wrapped_.push_back({std::move(peer), std::move(envelope), key, encoded});
   }
   void Close(std::shared_ptr<IPeer> peer, std::string reason) { closes_.emplace_back(std::move(peer), std::move(reason)); }
 
@@ -41,7 +41,7 @@ class Outbox final {
     }
     for (const Wrapped& entry : wrapped_) {
       entry.peer->Send(std::make_shared<const std::string>(
-          stage::net::FramePayload(stage::net::EncodeTypedObjectWith(entry.envelope, entry.key, *entry.wrapped))));
+          stage::net::FramePayload(stage::net::EncodeTypedObjectWithRaw(entry.envelope, entry.key, entry.encoded))));
     }
     for (auto& [peer, reason] : closes_) {
       peer->Close(reason);
@@ -56,7 +56,7 @@ class Outbox final {
     std::shared_ptr<IPeer> peer;
     stage::net::TypedObject envelope;
     std::string_view key;
-    const stage::net::TypedObject* wrapped;
+    std::string_view encoded;
   };
 
   std::vector<std::pair<std::shared_ptr<IPeer>, Message>> sends_;

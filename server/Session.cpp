@@ -55,7 +55,7 @@ void Session::OnRead(const asio::error_code& error, std::size_t bytes) {
       End("malformed frame: " + frame.text, true);
       return;
     }
-    auto message = stage::net::DecodeTypedObject(frame.text);
+    auto message = IncomingMessage::Decode(frame.text);
     if (!message) {
       End("malformed frame: " + message.Error(), true);
       return;

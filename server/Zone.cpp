@@ -75,7 +75,7 @@ std::size_t Zone::RoomCount() const {
   return rooms_.size();
 }
 
-void Zone::OnMessage(IPeer& peerRef, const TypedObject& message, double nowSeconds) {
+void Zone::OnMessage(IPeer& peerRef, const IncomingMessage& incoming, double nowSeconds) {
   Outbox out;
   {
     const std::lock_guard lock(mutex_);
@@ -85,10 +85,11 @@ void Zone::OnMessage(IPeer& peerRef, const TypedObject& message, double nowSecon
     }
     PeerState& peer = found->second;
     peer.lastSeenSeconds = nowSeconds;
+    const TypedObject& message = incoming.fields;
     const auto kind = message.GetInt(wire::kKind);
     UserState* user = FindUser(peer.userId);
     if (kind && *kind == static_cast<std::int32_t>(wire::Kind::Login)) {
-      HandleLogin(peer, message, out);
+      HandleLogin(peer, incoming, out);
     } else if (user == nullptr || !kind) {
       // Nothing but a login is answered before logging in.
     } else {
@@ -104,7 +105,7 @@ void Zone::OnMessage(IPeer& peerRef, const TypedObject& message, double nowSecon
           }
           break;
         case wire::Kind::Extension:
-          HandleExtension(*user, peer, message, nowSeconds, out);
+          HandleExtension(*user, incoming, nowSeconds, out);
           break;
         case wire::Kind::JoinRoom:
           HandleJoinRoom(*user, message, out);
@@ -123,7 +124,8 @@ void Zone::OnMessage(IPeer& peerRef, const TypedObject& message, double nowSecon
   out.Flush();
 }
 
-void Zone::HandleLogin(PeerState& peer, const TypedObject& message, Outbox& out) {
+void Zone::HandleLogin(PeerState& peer, const IncomingMessage& incoming, Outbox& out) {
+  const TypedObject& message = incoming.fields;
   const auto refuse = [&](std::string text) { out.Add(peer.peer, ErrorMessage(wire::Kind::LoginError, std::move(text))); };
   if (peer.userId != 0) {
     refuse("Already logged in");
@@ -137,9 +139,9 @@ void Zone::HandleLogin(PeerState& peer, const TypedObject& message, Outbox& out)
   const bool anonymous = requestedName.empty();
   std::string name;
   if (!anonymous) {
-    const TypedObject* params = message.GetObject(wire::kParams);
+    const auto params = incoming.Params();
     // The code only tags the client's version; it proves nothing and grants nothing more.
-    if (params == nullptr || params->GetInt(RoomField::LOGIN_TYPE) != 1 ||
+    if (!params || params->GetInt(RoomField::LOGIN_TYPE) != 1 ||
         params->GetUtfString(RoomField::LOGIN_CODE) != config_.loginCode) {
       refuse("This version of the game cannot play online; please update it");
       return;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "server/IncomingMessage.h"
 #include "server/Outbox.h"
 #include "server/Peer.h"
 #include "server/ServerConfig.h"
@@ -25,7 +26,7 @@ class Zone final {
   explicit Zone(ServerConfig config);
 
   void OnConnect(std::shared_ptr<IPeer> peer, double nowSeconds);
-  void OnMessage(IPeer& peer, const stage::net::TypedObject& message, double nowSeconds);
+  void OnMessage(IPeer& peer, const IncomingMessage& message, double nowSeconds);
   void OnDisconnect(IPeer& peer);
   // Closes sessions past their time-outs and dissolves matches that never got ready.
   void Sweep(double nowSeconds);
@@ -70,7 +71,7 @@ class Zone final {
   };
 
   // Zone.cpp: sessions, login, rooms.
-  void HandleLogin(PeerState& peer, const stage::net::TypedObject& message, Outbox& out);
+  void HandleLogin(PeerState& peer, const IncomingMessage& message, Outbox& out);
   void HandleLogout(PeerState& peer, Outbox& out);
   void HandleJoinRoom(UserState& user, const stage::net::TypedObject& message, Outbox& out);
   void HandleCreateRoom(UserState& user, const stage::net::TypedObject& message, double nowSeconds, Outbox& out);
@@ -91,11 +92,10 @@ class Zone final {
   [[nodiscard]] UserState* OtherMember(const RoomState& room, std::int32_t userId);
 
   // ZoneGame.cpp: quick play and the game-room extension.
-  void HandleExtension(UserState& user, PeerState& peer, const stage::net::TypedObject& message, double nowSeconds,
-                       Outbox& out);
+  void HandleExtension(UserState& user, const IncomingMessage& message, double nowSeconds, Outbox& out);
   void HandleQuickPlay(UserState& user, const stage::net::TypedObject& params, double nowSeconds, Outbox& out);
-  void HandleRoomCommand(UserState& user, RoomState& room, const std::string& cmd,
-                         const stage::net::TypedObject& params, double nowSeconds, Outbox& out);
+  void HandleRoomCommand(UserState& user, RoomState& room, const std::string& cmd, const IncomingMessage& message,
+                         Outbox& out);
   void HandleSpawn(UserState& user, RoomState& room, const stage::net::TypedObject& params, Outbox& out);
   void CheckReadyLobby(RoomState& room, Outbox& out);
   void Dequeue(UserState& user);

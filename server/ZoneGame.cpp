@@ -50,28 +50,25 @@ void Zone::SendExtension(const UserState& user, std::string_view cmd, TypedObjec
   out.Add(user.peer, std::move(response));
 }
 
-void Zone::HandleExtension(UserState& user, PeerState& peer, const TypedObject& message, double nowSeconds,
-                           Outbox& out) {
-  (void)peer;
-  const auto cmd = message.GetUtfString(wire::kCommand);
-  const TypedObject* params = message.GetObject(wire::kParams);
-  if (!cmd || params == nullptr) {
+void Zone::HandleExtension(UserState& user, const IncomingMessage& message, double nowSeconds, Outbox& out) {
+  const auto cmd = message.fields.GetUtfString(wire::kCommand);
+  if (!cmd || !message.params) {
     return;
   }
   // Anonymous sessions outside test mode are latency probes: they may only ping.
   if (user.anonymous && !config_.testMode) {
     return;
   }
-  const auto roomId = message.GetInt(wire::kRoomId);
+  const auto roomId = message.fields.GetInt(wire::kRoomId);
   if (!roomId) {
     if (*cmd == RoomCommand::QUICK_PLAY) {
-      HandleQuickPlay(user, *params, nowSeconds, out);
+      HandleQuickPlay(user, message.Params().value_or(TypedObject()), nowSeconds, out);
     }
     return;
   }
   RoomState* room = FindRoom(*roomId);
   if (room != nullptr && room->isGame && room->hasExtension && InRoom(user, *roomId)) {
-    HandleRoomCommand(user, *room, *cmd, *params, nowSeconds, out);
+    HandleRoomCommand(user, *room, *cmd, message, out);
   }
 }
 
@@ -123,9 +120,8 @@ void Zone::CheckReadyLobby(RoomState& room, Outbox& out) {
   }
 }
 
-void Zone::HandleRoomCommand(UserState& user, RoomState& room, const std::string& cmd, const TypedObject& params,
-                             double nowSeconds, Outbox& out) {
-  (void)nowSeconds;
+void Zone::HandleRoomCommand(UserState& user, RoomState& room, const std::string& cmd, const IncomingMessage& message,
+                             Outbox& out) {
   if (cmd == RoomCommand::READY_LOBBY) {
     user.readySinceLogin = true;
     room.readyLobby.insert(user.id);
@@ -139,10 +135,11 @@ void Zone::HandleRoomCommand(UserState& user, RoomState& room, const std::string
       }
     }
   } else if (cmd == RoomCommand::SPAWN_ENTITY) {
-    HandleSpawn(user, room, params, out);
+    HandleSpawn(user, room, message.Params().value_or(TypedObject()), out);
   } else if (IsRelayed(cmd)) {
     // A unit made by the sender is always the enemy's on the other device.
-    if (cmd == RoomCommand::CREATE_ENTITY_FROM_CLIENT && params.GetInt(RoomField::FACTION_TYPE) != 2) {
+    if (cmd == RoomCommand::CREATE_ENTITY_FROM_CLIENT &&
+        message.Params().value_or(TypedObject()).GetInt(RoomField::FACTION_TYPE) != 2) {
       return;
     }
     // Never back to the sender: it would duplicate units and feed its own bundles back. The
@@ -150,7 +147,7 @@ void Zone::HandleRoomCommand(UserState& user, RoomState& room, const std::string
     if (const UserState* other = OtherMember(room, user.id)) {
       TypedObject envelope = Envelope(wire::Kind::ExtensionResponse);
       envelope.PutUtfString(wire::kCommand, cmd).PutInt(wire::kRoomId, room.id);
-      out.AddWrapped(other->peer, std::move(envelope), wire::kParams, params);
+      out.AddWrapped(other->peer, std::move(envelope), wire::kParams, *message.params);
     }
   }
   // "PING_PVP" only keeps the session seen; unknown commands are ignored.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "server/GameServer.h"
+#include "server/IncomingMessage.h"
 #include "stage/base/Log.h"
 #include "stage/net/Frame.h"
 #include "stage/net/TypedObjectCodec.h"
@@ -245,16 +246,17 @@ void BM_DecodeBundleRequest(benchmark::State& state) {
   const std::string frame = Extension("17", BundleParams(1), 7);
   const std::string payload = frame.substr(stage::net::kFrameHeaderBytes);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(stage::net::DecodeTypedObject(payload));
+    benchmark::DoNotOptimize(server::IncomingMessage::Decode(payload));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(payload.size()) * state.iterations());
 }
 BENCHMARK(BM_DecodeBundleRequest);
 
 void BM_EncodeBundleRelay(benchmark::State& state) {
-  const TypedObject params = BundleParams(1);
+  const std::string params = stage::net::EncodeTypedObject(BundleParams(1));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(stage::net::EncodeTypedObjectWith(Envelope(wire::Kind::ExtensionResponse), wire::kParams, params));
+    benchmark::DoNotOptimize(
+        stage::net::EncodeTypedObjectWithRaw(Envelope(wire::Kind::ExtensionResponse), wire::kParams, params));
   }
 }
 BENCHMARK(BM_EncodeBundleRelay);

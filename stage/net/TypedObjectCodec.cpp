@@ -80,50 +80,62 @@ void PackObject(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& obj
   PackEntries(packer, buffer, object);
 }
 
-Result<TypedObject> ReadObject(const msgpack::object& source);
+Status ReadObject(const msgpack::object& source, TypedObject* into);
 
-Status ReadValue(const msgpack::object& source, std::string_view key, TypedObject& into) {
+// Checks one value and, unless `into` is null (checking only), puts it there under the key.
+Status ReadValue(const msgpack::object& source, std::string_view key, TypedObject* into) {
   switch (source.type) {
     case msgpack::type::STR:
-      into.PutUtfString(key, std::string(source.via.str.ptr, source.via.str.size));
+      if (into != nullptr) {
+        into->PutUtfString(key, std::string(source.via.str.ptr, source.via.str.size));
+      }
       return Status::Ok();
     case msgpack::type::POSITIVE_INTEGER:
       if (source.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
       }
-      into.PutInt(key, static_cast<std::int32_t>(source.via.u64));
+      if (into != nullptr) {
+        into->PutInt(key, static_cast<std::int32_t>(source.via.u64));
+      }
       return Status::Ok();
     case msgpack::type::NEGATIVE_INTEGER:
       if (source.via.i64 < std::numeric_limits<std::int32_t>::min()) {
         return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
       }
-      into.PutInt(key, static_cast<std::int32_t>(source.via.i64));
+      if (into != nullptr) {
+        into->PutInt(key, static_cast<std::int32_t>(source.via.i64));
+      }
       return Status::Ok();
     case msgpack::type::FLOAT32:
-      into.PutFloat(key, static_cast<float>(source.via.f64));
+      if (into != nullptr) {
+        into->PutFloat(key, static_cast<float>(source.via.f64));
+      }
       return Status::Ok();
     case msgpack::type::BOOLEAN:
-      into.PutBool(key, source.via.boolean);
+      if (into != nullptr) {
+        into->PutBool(key, source.via.boolean);
+      }
       return Status::Ok();
     case msgpack::type::MAP: {
-      auto nested = ReadObject(source);
-      if (!nested) {
-        return Status::FailFrom(nested);
+      TypedObject nested;
+      if (auto read = ReadObject(source, into != nullptr ? &nested : nullptr); !read) {
+        return read;
       }
-      into.PutObject(key, std::move(nested).Value());
+      if (into != nullptr) {
+        into->PutObject(key, std::move(nested));
+      }
       return Status::Ok();
     }
     case msgpack::type::ARRAY: {
-      std::vector<TypedObject> elements;
-      elements.reserve(source.via.array.size);
+      std::vector<TypedObject> elements(into != nullptr ? source.via.array.size : 0);
       for (std::uint32_t i = 0; i < source.via.array.size; ++i) {
-        auto element = ReadObject(source.via.array.ptr[i]);
-        if (!element) {
-          return Status::FailFrom(element);
+        if (auto read = ReadObject(source.via.array.ptr[i], into != nullptr ? &elements[i] : nullptr); !read) {
+          return read;
         }
-        elements.push_back(std::move(element).Value());
       }
-      into.PutObjectArray(key, std::move(elements));
+      if (into != nullptr) {
+        into->PutObjectArray(key, std::move(elements));
+      }
       return Status::Ok();
     }
     case msgpack::type::EXT: {
@@ -131,9 +143,11 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
       if (source.via.ext.type() != kFloatArrayExtType || bytes % sizeof(float) != 0) {
         return Status::Fail("unknown extension value under \"" + std::string(key) + "\"");
       }
-      std::vector<float> floats(bytes / sizeof(float));
-      std::memcpy(floats.data(), source.via.ext.data(), bytes);
-      into.PutFloatArray(key, std::move(floats));
+      if (into != nullptr) {
+        std::vector<float> floats(bytes / sizeof(float));
+        std::memcpy(floats.data(), source.via.ext.data(), bytes);
+        into->PutFloatArray(key, std::move(floats));
+      }
       return Status::Ok();
     }
     default:
@@ -141,26 +155,76 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
   }
 }
 
-Result<TypedObject> ReadObject(const msgpack::object& source) {
+std::string_view KeyOf(const msgpack::object_kv& entry) { return {entry.key.via.str.ptr, entry.key.via.str.size}; }
+
+Status ReadObject(const msgpack::object& source, TypedObject* into) {
   if (source.type != msgpack::type::MAP) {
-    return Result<TypedObject>::Fail("expected an object");
+    return Status::Fail("expected an object");
   }
-  TypedObject object;
-  object.Reserve(source.via.map.size);
+  if (into != nullptr) {
+    into->Reserve(source.via.map.size);
+  }
   for (std::uint32_t i = 0; i < source.via.map.size; ++i) {
     const msgpack::object_kv& entry = source.via.map.ptr[i];
     if (entry.key.type != msgpack::type::STR) {
-      return Result<TypedObject>::Fail("object key is not a string");
+      return Status::Fail("object key is not a string");
     }
-    const std::string_view key(entry.key.via.str.ptr, entry.key.via.str.size);
-    if (object.ContainsKey(key)) {
-      return Result<TypedObject>::Fail("key \"" + std::string(key) + "\" appears twice");
+    const std::string_view key = KeyOf(entry);
+    for (std::uint32_t earlier = 0; earlier < i; ++earlier) {
+      if (KeyOf(source.via.map.ptr[earlier]) == key) {
+        return Status::Fail("key \"" + std::string(key) + "\" appears twice");
+      }
     }
-    if (auto read = ReadValue(entry.val, key, object); !read) {
-      return Result<TypedObject>::FailFrom(read);
+    if (auto read = ReadValue(entry.val, key, into); !read) {
+      return read;
     }
   }
-  return Result<TypedObject>::Ok(std::move(object));
+  return Status::Ok();
+}
+
+const msgpack::unpack_limit& Limits() {
+  static const msgpack::unpack_limit limit(kMaxArrayElements, kMaxMapEntries, kMaxStringBytes, 0, kMaxExtBytes,
+                                           kMaxNestingDepth);
+  return limit;
+}
+
+// One msgpack value at `offset`, which moves past it; none with the parser's reason.
+Result<msgpack::object_handle> UnpackAt(std::string_view bytes, std::size_t& offset) {
+  try {
+    return Result<msgpack::object_handle>::Ok(
+        msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, Limits()));
+  } catch (const std::exception& error) {
+    return Result<msgpack::object_handle>::Fail(std::string("undecodable payload: ") + error.what());
+  }
+}
+
+// The entry count of the map header at the start of `bytes`; `offset` moves past the header.
+Result<std::uint32_t> MapHeader(std::string_view bytes, std::size_t& offset) {
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+  if (bytes.empty()) {
+    return Result<std::uint32_t>::Fail("empty payload");
+  }
+  const std::uint8_t lead = byte(0);
+  std::size_t width = 0;
+  std::uint32_t count = 0;
+  if ((lead & 0xF0U) == 0x80U) {
+    count = lead & 0x0FU;
+  } else if (lead == 0xde || lead == 0xdf) {
+    width = lead == 0xde ? 2 : 4;
+    if (bytes.size() < 1 + width) {
+      return Result<std::uint32_t>::Fail("truncated object header");
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+      count = (count << 8U) | byte(1 + i);
+    }
+  } else {
+    return Result<std::uint32_t>::Fail("expected an object");
+  }
+  if (count > kMaxMapEntries) {
+    return Result<std::uint32_t>::Fail("object has too many entries");
+  }
+  offset = 1 + width;
+  return Result<std::uint32_t>::Ok(count);
 }
 
 }  // namespace
@@ -172,33 +236,64 @@ std::string EncodeTypedObject(const TypedObject& object) {
   return std::string(buffer.data(), buffer.size());
 }
 
-std::string EncodeTypedObjectWith(const TypedObject& object, std::string_view extraKey, const TypedObject& extra) {
+std::string EncodeTypedObjectWithRaw(const TypedObject& object, std::string_view extraKey,
+                                    std::string_view encodedExtra) {
   msgpack::sbuffer buffer;
   Packer packer(buffer);
   packer.pack_map(static_cast<std::uint32_t>(object.Size() + 1));
   PackEntries(packer, buffer, object);
   PackString(packer, extraKey);
-  PackObject(packer, buffer, extra);
+  buffer.write(encodedExtra.data(), encodedExtra.size());
   return std::string(buffer.data(), buffer.size());
 }
 
 Result<TypedObject> DecodeTypedObject(std::string_view bytes) {
-  if (bytes.empty()) {
-    return Result<TypedObject>::Fail("empty payload");
+  auto decoded = DecodeKeepingObjectRaw(bytes, {});
+  if (!decoded) {
+    return Result<TypedObject>::FailFrom(decoded);
   }
-  const msgpack::unpack_limit limit(kMaxArrayElements, kMaxMapEntries, kMaxStringBytes, 0, kMaxExtBytes,
-                                    kMaxNestingDepth);
+  return Result<TypedObject>::Ok(std::move(decoded).Value().fields);
+}
+
+Result<PartlyDecoded> DecodeKeepingObjectRaw(std::string_view bytes, std::string_view rawKey) {
+  using Decoded = Result<PartlyDecoded>;
   std::size_t offset = 0;
-  msgpack::object_handle handle;
-  try {
-    handle = msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
-  } catch (const std::exception& error) {
-    return Result<TypedObject>::Fail(std::string("undecodable payload: ") + error.what());
+  const auto count = MapHeader(bytes, offset);
+  if (!count) {
+    return Decoded::FailFrom(count);
+  }
+  PartlyDecoded decoded;
+  decoded.fields.Reserve(count.Value());
+  for (std::uint32_t i = 0; i < count.Value(); ++i) {
+    const auto key = UnpackAt(bytes, offset);
+    if (!key) {
+      return Decoded::FailFrom(key);
+    }
+    if (key.Value().get().type != msgpack::type::STR) {
+      return Decoded::Fail("object key is not a string");
+    }
+    const std::string_view name(key.Value().get().via.str.ptr, key.Value().get().via.str.size);
+    if (decoded.fields.ContainsKey(name) || (decoded.raw && name == rawKey)) {
+      return Decoded::Fail("key \"" + std::string(name) + "\" appears twice");
+    }
+    const std::size_t valueStart = offset;
+    const auto value = UnpackAt(bytes, offset);
+    if (!value) {
+      return Decoded::FailFrom(value);
+    }
+    if (!rawKey.empty() && name == rawKey) {
+      if (auto checked = ReadObject(value.Value().get(), nullptr); !checked) {
+        return Decoded::FailFrom(checked);
+      }
+      decoded.raw = std::string(bytes.substr(valueStart, offset - valueStart));
+    } else if (auto read = ReadValue(value.Value().get(), name, &decoded.fields); !read) {
+      return Decoded::FailFrom(read);
+    }
   }
   if (offset != bytes.size()) {
-    return Result<TypedObject>::Fail("trailing bytes after the object");
+    return Decoded::Fail("trailing bytes after the object");
   }
-  return ReadObject(handle.get());
+  return Decoded::Ok(std::move(decoded));
 }
 
 }  // namespace stage::net

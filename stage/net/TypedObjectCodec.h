@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,17 @@ inline constexpr std::int8_t kFloatArrayExtType = 1;
 inline constexpr std::size_t kMaxNestingDepth = 16;
 
 [[nodiscard]] std::string EncodeTypedObject(const TypedObject& object);
-// The object with one more entry, extraKey = extra, encoded without copying either (a relay wraps
-// a large received object in a small envelope).
-[[nodiscard]] std::string EncodeTypedObjectWith(const TypedObject& object, std::string_view extraKey,
-                                                const TypedObject& extra);
 [[nodiscard]] Result<TypedObject> DecodeTypedObject(std::string_view bytes);
+
+// A message whose object under one key was checked by the same rules but kept encoded, for a
+// server that passes it on unread (a relay decodes the small envelope, not the large payload).
+struct PartlyDecoded {
+  TypedObject fields;
+  std::optional<std::string> raw;
+};
+[[nodiscard]] Result<PartlyDecoded> DecodeKeepingObjectRaw(std::string_view bytes, std::string_view rawKey);
+// The object with one more entry whose value is an object already encoded.
+[[nodiscard]] std::string EncodeTypedObjectWithRaw(const TypedObject& object, std::string_view extraKey,
+                                                   std::string_view encodedExtra);
 
 }  // namespace stage::net

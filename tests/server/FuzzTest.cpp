@@ -92,7 +92,7 @@ class ServerFaultsTest : public ::testing::Test {
 TEST_F(ServerFaultsTest, BadFramesCloseOnlyTheirOwnSession) {
   const std::string oversized = stage::net::FramePayload(std::string(5000, 'x'));
   EXPECT_TRUE(ClosedAfter(oversized.substr(0, 8)));
-  EXPECT_TRUE(ClosedAfter(stage::net::FramePayload("\xc1\xc1")));
+  EXPECT_TRUE(ClosedAfter(stage::net::FramePayload("\x81\xc1\xc1")));
   EXPECT_TRUE(ClosedAfter(std::string(4, '\0')));
   EXPECT_TRUE(log_.Sink().Contains("closed: malformed frame: frame of 5000 bytes exceeds the limit of 4096"));
   EXPECT_TRUE(log_.Sink().Contains("closed: malformed frame: undecodable payload"));

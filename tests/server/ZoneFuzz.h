@@ -23,8 +23,8 @@ inline std::size_t FuzzZone(Zone& zone, std::uint64_t seed, int frames) {
     reader.Append(fuzzer.NextFrame());
     bool failed = false;
     for (auto frame = reader.Next(); frame.kind != stage::net::FrameRead::Kind::NeedMore; frame = reader.Next()) {
-      auto message = frame.kind == stage::net::FrameRead::Kind::Frame ? stage::net::DecodeTypedObject(frame.text)
-                                                                       : stage::Result<stage::net::TypedObject>::Fail("");
+      auto message = frame.kind == stage::net::FrameRead::Kind::Frame ? IncomingMessage::Decode(frame.text)
+                                                                       : stage::Result<IncomingMessage>::Fail("");
       if (!message) {
         failed = true;
         break;

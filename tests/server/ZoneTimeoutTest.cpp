@@ -17,6 +17,11 @@ using Varnhold::Pvp::RoomField;
 
 class ZoneTimeoutTest : public ::testing::Test {
  protected:
+  // The message as a session would hand it over after reading its frame.
+  static IncomingMessage Incoming(const TypedObject& message) {
+    return IncomingMessage::Decode(stage::net::EncodeTypedObject(message)).Value();
+  }
+
   std::shared_ptr<RecordingPeer> Connect(double now) {
     auto peer = std::make_shared<RecordingPeer>(nextPeer_++);
     zone_.OnConnect(peer, now);
@@ -29,7 +34,7 @@ class ZoneTimeoutTest : public ::testing::Test {
     if (!name.empty()) {
       login.PutObject(wire::kParams, NamedLogin(name).params);
     }
-    zone_.OnMessage(peer, login, now);
+    zone_.OnMessage(peer, Incoming(login), now);
   }
 
   void Extension(RecordingPeer& peer, std::string_view cmd, std::optional<std::int32_t> roomId, double now) {
@@ -39,7 +44,7 @@ class ZoneTimeoutTest : public ::testing::Test {
     if (roomId) {
       message.PutInt(wire::kRoomId, *roomId);
     }
-    zone_.OnMessage(peer, message, now);
+    zone_.OnMessage(peer, Incoming(message), now);
   }
 
   // The id of the last game room the peer was told it joined.

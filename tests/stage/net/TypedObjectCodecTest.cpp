@@ -141,3 +141,37 @@ TEST(TypedObjectCodecTest, NestingUpToTheLimitIsAccepted) {
 
 }  // namespace
 }  // namespace stage::net
+
+namespace stage::net {
+namespace {
+
+TEST(TypedObjectCodecTest, KeptRawObjectIsCheckedAndPassesOnUnchanged) {
+  TypedObject message;
+  message.PutInt("t", 3).PutObject("p", Sample()).PutUtfString("c", "17");
+  const auto decoded = DecodeKeepingObjectRaw(EncodeTypedObject(message), "p");
+  ASSERT_TRUE(decoded) << decoded.Error();
+  EXPECT_FALSE(decoded.Value().fields.ContainsKey("p"));
+  EXPECT_EQ(decoded.Value().fields.GetUtfString("c"), "17");
+  ASSERT_TRUE(decoded.Value().raw);
+  const auto wrapped = DecodeTypedObject(EncodeTypedObjectWithRaw(TypedObject().PutInt("t", 112), "p", *decoded.Value().raw));
+  ASSERT_TRUE(wrapped) << wrapped.Error();
+  EXPECT_EQ(*wrapped.Value().GetObject("p"), Sample());
+}
+
+TEST(TypedObjectCodecTest, KeptRawObjectWithABadValueIsRefused) {
+  const std::string badInner = MapWith([](auto& p) { p.pack_nil(); });
+  const std::string message = Packed([&](auto& p) {
+    p.pack_map(1);
+    p.pack(std::string("p"));
+  }) + badInner;
+  EXPECT_FALSE(DecodeKeepingObjectRaw(message, "p"));
+  const std::string notAnObject = Packed([](auto& p) {
+    p.pack_map(1);
+    p.pack(std::string("p"));
+    p.pack_int32(4);
+  });
+  EXPECT_FALSE(DecodeKeepingObjectRaw(notAnObject, "p"));
+}
+
+}  // namespace
+}  // namespace stage::net
