@@ -1,5 +1,8 @@
 // Multicast events. Raising works on a snapshot, so handlers may connect or disconnect (themselves
 // or others) while being called; a disconnected handler is not called again, even within a raise.
+// A copy of an event (a copied object's) starts without the subscriptions made with Connect: they
+// belong to whoever subscribed to the original. Handlers set with Bind, the wiring a template or
+// scene gives its widget, come along as independent subscriptions of the copy.
 #pragma once
 
 #include <algorithm>
@@ -66,15 +69,24 @@ class Event final {
  public:
   using Handler = std::function<void(Args...)>;
 
-  // The handler is dropped once `owner` has died, without any explicit disconnect.
-  Connection Connect(Handler handler, Liveness owner = {}) {
-    Prune();
-    auto slot = std::make_shared<Slot>();
-    slot->owner = std::move(owner);
-    slot->handler = std::move(handler);
-    slots_.push_back(slot);
-    return Connection(slot);
+  Event() = default;
+  Event(const Event& other) { CopyBindings(other); }
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      Clear();
+      CopyBindings(other);
+    }
+    return *this;
   }
+  // A move hands every subscription over: the subscribers still reach the same event.
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+  ~Event() = default;
+
+  // The handler is dropped once `owner` has died, without any explicit disconnect.
+  Connection Connect(Handler handler, Liveness owner = {}) { return Add(std::move(handler), std::move(owner), false); }
+  // Like Connect, and copies of this event get the handler too (see the file comment).
+  Connection Bind(Handler handler, Liveness owner = {}) { return Add(std::move(handler), std::move(owner), true); }
 
   void Raise(Args... args) {
     const std::vector<std::shared_ptr<Slot>> snapshot = slots_;
@@ -98,7 +110,24 @@ class Event final {
  private:
   struct Slot : detail::SlotState {
     Handler handler;
+    bool bound = false;
   };
+
+  Connection Add(Handler handler, Liveness owner, bool bound) {
+    Prune();
+    auto slot = std::make_shared<Slot>();
+    slot->owner = std::move(owner);
+    slot->handler = std::move(handler);
+    slot->bound = bound;
+    slots_.push_back(slot);
+    return Connection(slot);
+  }
+
+  void CopyBindings(const Event& other) {
+    for (const auto& slot : other.slots_) {
+      if (slot->bound && slot->Live()) Add(slot->handler, slot->owner, true);
+    }
+  }
 
   void Prune() {
     std::erase_if(slots_, [](const auto& slot) { return !slot->Live(); });

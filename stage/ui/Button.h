@@ -1,5 +1,6 @@
 // A pressable button: a tap (down and up on it) raises onClick while it is interactable. onClick
-// is an event, so code adds several listeners, and a copied button keeps them.
+// is an event, so code adds several listeners; a copied button keeps those bound with Bind (the
+// handlers its builder set), not the subscriptions of other code.
 #pragma once
 
 #include "stage/base/Event.h"

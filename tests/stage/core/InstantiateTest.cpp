@@ -50,7 +50,7 @@ class InstantiateTest : public EngineTest {
     holder.outside = outside_;
     holder.list = {&leaf, outside_};
     holder.onClick = [this] { ++clicks_; };
-    holder.clicked.Connect([this](int value) { raised_.push_back(value); });
+    holder.clicked.Bind([this](int value) { raised_.push_back(value); });
     return root;
   }
 
@@ -61,7 +61,9 @@ class InstantiateTest : public EngineTest {
 
 TEST_F(InstantiateTest, CopyRemapsHandlesIntoTheCopiedSubtreeAndKeepsTheRest) {
   Object& original = BuildOriginal();
-  const Holder& from = *original.GetComponent<Holder>();
+  Holder& from = *original.GetComponent<Holder>();
+  std::vector<int> subscriber;
+  Connection subscription = from.clicked.Connect([&subscriber](int value) { subscriber.push_back(value); });
   Take();
 
   Object& copy = Object::Instantiate(original);
@@ -85,6 +87,12 @@ TEST_F(InstantiateTest, CopyRemapsHandlesIntoTheCopiedSubtreeAndKeepsTheRest) {
   to.clicked.Raise(3);
   EXPECT_EQ(clicks_, 1);
   EXPECT_THAT(raised_, ElementsAre(3));
+  EXPECT_TRUE(subscriber.empty()) << "a subscription to the original is not one to the copy";
+
+  // The copy's bound handler is its own: ending the original's subscriptions leaves it.
+  from.clicked.Clear();
+  to.clicked.Raise(4);
+  EXPECT_THAT(raised_, ElementsAre(3, 4));
 }
 
 TEST_F(InstantiateTest, CopyOfTheCopyOutlivesTheOriginal) {

@@ -180,7 +180,7 @@ TEST_F(EventSystemTest, ReleasingOutsideOrDraggingAnotherObjectCancelsTheClick) 
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, CopiedButtonKeepsItsListenersAndCodeAddsMore) {
+TEST_F(EventSystemTest, CopiedButtonKeepsItsBoundHandlersAndCodeAddsMore) {
   int original = 0;
   int added = 0;
   Button& button = MakeButton(hud_.GetObject(), "button", {-200, 0}, {100, 100}, kGreen, &original);

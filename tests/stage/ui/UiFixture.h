@@ -89,7 +89,7 @@ class UiTest : public ::testing::Test {
                             const Color& color, int* clicks) {
     Image& image = Box(parent, name, anchoredPosition, size, color);
     Button& button = image.GetObject().AddComponent<Button>();
-    if (clicks != nullptr) button.onClick.Connect([clicks] { ++*clicks; });
+    if (clicks != nullptr) button.onClick.Bind([clicks] { ++*clicks; });
     return button;
   }
 
