@@ -1,5 +1,6 @@
 #include "stage/physics/Collider2D.h"
 
+#include "stage/base/FirstFault.h"
 #include "stage/core/Object.h"
 #include "stage/physics/IContactReceiver.h"
 #include "stage/physics/PhysicsWorld2D.h"
@@ -34,10 +35,23 @@ void Collider2D::Deliver(Object& object, const ContactEvent& event) {
   Collider2D* own = event.own->Component();
   if (own == nullptr) return;
   Collider* other = event.other.Get();
-  const Contact2D contact{event.kind, own, other != nullptr ? other->Component() : nullptr, event.point};
+  Contact2D contact{event.kind, own, other != nullptr ? other->Component() : nullptr, event.point};
+  if (contact.kind == ContactKind::TriggerEnter) contact.point = own->BoundsCenter();
+  FirstFault fault;
+  DeliverTo(object, contact, fault);
+  // A collider on a child of the body's object tells its own object as well.
+  if (Object& colliderObject = own->GetObject(); &colliderObject != &object) DeliverTo(colliderObject, contact, fault);
+  fault.Rethrow();
+}
+
+void Collider2D::DeliverTo(Object& object, const Contact2D& contact, FirstFault& fault) {
+  // An object on its way out takes no part in the battle any more.
+  if (object.DestroyRequested()) return;
   // By index: a receiver may add components while it runs (destruction is deferred).
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (auto* receiver = dynamic_cast<IContactReceiver*>(&object.ComponentAt(i))) receiver->OnContact2D(contact);
+    if (auto* receiver = dynamic_cast<IContactReceiver*>(&object.ComponentAt(i))) {
+      fault.Run([&] { receiver->OnContact2D(contact); });
+    }
   }
 }
 
@@ -60,7 +74,12 @@ void Collider2D::Attach() {
     ownBody_->SetContactHandler([this](const ContactEvent& event) { Deliver(GetObject(), event); });
     body = ownBody_.get();
   }
-  if (body == nullptr) return;
+  if (body == nullptr) {
+    PhysicsWorld2D::AwaitWorld(GetObject(), this, Life(), [this] {
+      if (IsActiveAndEnabled()) Attach();
+    });
+    return;
+  }
   ColliderDef placed = def_;
   placed.offset = BodyOffset();
   Collider& collider = body->AddCollider(placed);

@@ -1,7 +1,7 @@
 // The base of the collider components. A collider joins the Rigidbody2D of its object or of the
 // nearest parent that has one; without any, it stands on a static body of its own. It is in the
 // physics scene while it is enabled; its contacts go to the IContactReceiver components of the
-// body's object.
+// body's object and, when the collider sits on another object, of that object too.
 #pragma once
 
 #include <memory>
@@ -14,8 +14,10 @@
 
 namespace stage {
 
+class FirstFault;
 class Object;
 class Rigidbody2D;
+struct Contact2D;
 
 class Collider2D : public Component, public IBodyOwner {
  public:
@@ -34,7 +36,9 @@ class Collider2D : public Component, public IBodyOwner {
   [[nodiscard]] b2AABB Bounds() const;
   [[nodiscard]] b2Vec2 BoundsCenter() const { return Bounds().GetCenter(); }
 
-  // Hands one body contact to the receivers of `object`.
+  // Hands one body contact to the receivers of `object` (the body's) and of the collider's own
+  // object; objects whose destruction is pending hear nothing. Every receiver is called even when
+  // one throws; the first fault is rethrown after.
   static void Deliver(Object& object, const ContactEvent& event);
 
   [[nodiscard]] BodyPose ReadPose() const override;
@@ -52,6 +56,7 @@ class Collider2D : public Component, public IBodyOwner {
   [[nodiscard]] const ColliderDef& Def() const { return def_; }
 
  private:
+  static void DeliverTo(Object& object, const Contact2D& contact, FirstFault& fault);
   void Attach();
   void Detach();
   // The offset inside the body: a collider on a child object sits where the child is.

@@ -16,7 +16,8 @@ struct Contact2D {
   Collider2D* own = nullptr;
   // Empty when the other collider is gone or was not made by a component.
   Handle<Collider2D> other;
-  b2Vec2 point{0.0F, 0.0F};  // CollisionEnter only
+  // CollisionEnter: the first contact point; TriggerEnter: the centre of own's bounds.
+  b2Vec2 point{0.0F, 0.0F};
 };
 
 class IContactReceiver {

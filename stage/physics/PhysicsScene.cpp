@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stage/base/FirstFault.h"
+
 namespace stage {
 namespace {
 
@@ -177,12 +179,15 @@ void PhysicsScene::DispatchPending() {
       scene.dispatching_ = false;
     }
   } reset{*this};
-  // By index: handlers that disable or destroy bodies append their exits, which run in turn.
+  // By index: handlers that disable or destroy bodies append their exits, which run in turn. A
+  // handler that throws does not cost the other contacts of the step their delivery.
+  FirstFault fault;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     const PendingContact contact = pending_[i];
-    DeliverTo(contact.a, contact.b, contact);
-    DeliverTo(contact.b, contact.a, contact);
+    fault.Run([&] { DeliverTo(contact.a, contact.b, contact); });
+    fault.Run([&] { DeliverTo(contact.b, contact.a, contact); });
   }
+  fault.Rethrow();
 }
 
 void PhysicsScene::DeliverTo(const ColliderRef& own, const ColliderRef& other, const PendingContact& contact) {

@@ -45,6 +45,7 @@ class PhysicsScene final {
   void SetIterations(int velocityIterations, int positionIterations);
 
   // Reads owner poses (teleports), steps Box2D, writes poses back, then dispatches the contacts.
+  // Every contact is delivered even when a handler throws; the first fault is rethrown after.
   void Simulate(float dtSeconds);
 
   [[nodiscard]] std::unique_ptr<Body> CreateBody(const BodyDef& def);

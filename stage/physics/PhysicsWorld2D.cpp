@@ -1,6 +1,8 @@
 #include "stage/physics/PhysicsWorld2D.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
@@ -13,6 +15,17 @@ namespace {
 std::map<const Scene*, PhysicsWorld2D*>& Worlds() {
   static std::map<const Scene*, PhysicsWorld2D*> worlds;
   return worlds;
+}
+
+struct Waiter {
+  const void* key;
+  Liveness life;
+  std::function<void()> join;
+};
+
+std::map<const Scene*, std::vector<Waiter>>& Waiters() {
+  static std::map<const Scene*, std::vector<Waiter>> waiters;
+  return waiters;
 }
 
 }  // namespace
@@ -30,7 +43,27 @@ void PhysicsWorld2D::OnCreate() {
     Log::Warning("Physics: scene " + scene_->Name() + " already has a physics world; " + GetObject().Name() +
                  " is ignored");
     scene_ = nullptr;
+    return;
   }
+  AdmitWaiting();
+}
+
+void PhysicsWorld2D::AdmitWaiting() {
+  const auto it = Waiters().find(scene_);
+  if (it == Waiters().end()) return;
+  const std::vector<Waiter> waiting = std::move(it->second);
+  Waiters().erase(it);
+  for (const Waiter& waiter : waiting) {
+    if (waiter.life.Alive()) waiter.join();
+  }
+}
+
+void PhysicsWorld2D::AwaitWorld(const Object& object, const void* waiter, Liveness life, std::function<void()> join) {
+  const Scene* scene = object.GetScene();
+  if (scene == nullptr) return;
+  std::vector<Waiter>& waiting = Waiters()[scene];
+  std::erase_if(waiting, [waiter](const Waiter& w) { return !w.life.Alive() || w.key == waiter; });
+  waiting.push_back({waiter, std::move(life), std::move(join)});
 }
 
 void PhysicsWorld2D::OnDestroy() { Unregister(); }
@@ -44,9 +77,7 @@ void PhysicsWorld2D::Unregister() {
 
 PhysicsScene* PhysicsWorld2D::For(const Object& object) {
   const auto it = Worlds().find(object.GetScene());
-  if (it != Worlds().end()) return &it->second->Physics();
-  Log::Warning("Physics: " + object.Name() + " is in a scene without a physics world");
-  return nullptr;
+  return it != Worlds().end() ? &it->second->Physics() : nullptr;
 }
 
 }  // namespace stage

@@ -1,9 +1,13 @@
 // The physics scene of one engine scene (a battle), owned by a component on one of its objects.
 // Rigid bodies and colliders of that scene's objects live in it. It is stepped only by script.
+// Bodies and colliders that come alive before their scene's world wait for it and join it when it
+// is created.
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "stage/base/Liveness.h"
 #include "stage/core/Component.h"
 #include "stage/physics/PhysicsScene.h"
 
@@ -22,8 +26,11 @@ class PhysicsWorld2D final : public ComponentOf<PhysicsWorld2D> {
   [[nodiscard]] PhysicsScene& Physics() const { return *physics_; }
   void Simulate(float dtSeconds) { physics_->Simulate(dtSeconds); }
 
-  // The world of the object's scene; null (logged) when that scene has none.
+  // The world of the object's scene; null when that scene has none (yet).
   [[nodiscard]] static PhysicsScene* For(const Object& object);
+  // Runs `join` once, when a world is created in the object's scene, unless `life` has died by
+  // then. A second call with the same waiter before that replaces the first.
+  static void AwaitWorld(const Object& object, const void* waiter, Liveness life, std::function<void()> join);
 
  protected:
   void OnCreate() override;
@@ -31,6 +38,7 @@ class PhysicsWorld2D final : public ComponentOf<PhysicsWorld2D> {
 
  private:
   void Unregister();
+  void AdmitWaiting();
 
   std::unique_ptr<PhysicsScene> physics_;
   const Scene* scene_ = nullptr;

@@ -6,13 +6,17 @@
 
 namespace stage {
 
-Rigidbody2D::Rigidbody2D(BodyType type) { def_.type = type; }
+Rigidbody2D::Rigidbody2D(BodyType type) {
+  def_.type = type;
+  made_ = def_;
+}
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) : ComponentOf(other), IBodyOwner(other), def_(other.def_) {
   def_.type = other.Type();
   def_.velocity = other.Velocity();
   def_.gravityScale = other.GravityScale();
   def_.mass = other.Mass();
+  made_ = def_;
 }
 
 Rigidbody2D::~Rigidbody2D() = default;
@@ -41,7 +45,12 @@ void Rigidbody2D::SetMass(float mass) {
 Body* Rigidbody2D::EnsureBody() {
   if (body_ != nullptr) return body_.get();
   PhysicsScene* physics = PhysicsWorld2D::For(GetObject());
-  if (physics == nullptr) return nullptr;
+  if (physics == nullptr) {
+    PhysicsWorld2D::AwaitWorld(GetObject(), this, Life(), [this] {
+      if (IsActiveAndEnabled()) OnEnable();
+    });
+    return nullptr;
+  }
   BodyDef def = def_;
   def.pose = ReadPose();
   // OnEnable switches it on; an object created inactive keeps its body out of the world.
@@ -50,6 +59,12 @@ Body* Rigidbody2D::EnsureBody() {
   body_->SetOwner(this);
   body_->SetContactHandler([this](const ContactEvent& event) { Collider2D::Deliver(GetObject(), event); });
   return body_.get();
+}
+
+void Rigidbody2D::OnEndUse() {
+  SetType(made_.type);
+  SetVelocity(made_.velocity);
+  SetGravityScale(made_.gravityScale);
 }
 
 void Rigidbody2D::OnEnable() {

@@ -27,8 +27,8 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D>, public IBodyOwner {
   [[nodiscard]] float Mass() const { return body_ != nullptr ? body_->Mass() : def_.mass; }
   void SetMass(float mass);
 
-  // Made on first need (its own creation, or a collider joining it); null when the object's
-  // scene has no PhysicsWorld2D.
+  // Made on first need (its own creation, or a collider joining it); null while the object's
+  // scene has no PhysicsWorld2D, and made when one is created there.
   Body* EnsureBody();
   [[nodiscard]] Body* GetBody() const { return body_.get(); }
 
@@ -40,9 +40,12 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D>, public IBodyOwner {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { body_.reset(); }
+  // Back in its pool: the type, velocity and gravity scale it was made with.
+  void OnEndUse() override;
 
  private:
   BodyDef def_;
+  BodyDef made_;
   std::unique_ptr<Body> body_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,12 +118,14 @@ TEST_F(PhysicsComponents, InactiveObjectsLeaveTheWorldAndDestroyedOnesEndTheirCo
   Simulate(1);
   EXPECT_EQ(Count(ContactKind::TriggerEnter, "Unit", "Other"), 2);
 
-  // Destruction disables first: the exit names the unit, which is still there at that moment.
+  // Destruction disables first: the exit names the unit, which is still there at that moment;
+  // the unit itself, on its way out, hears nothing more.
   unit.Destroy();
   engine->Tick(kStep);
   EXPECT_EQ(Count(ContactKind::TriggerExit, "Other", "Unit"), 2);
+  EXPECT_EQ(Count(ContactKind::TriggerExit, "Unit", "Other"), 1);
   Simulate(1);
-  EXPECT_EQ(heard.size(), 8U);
+  EXPECT_EQ(heard.size(), 7U);
 }
 
 TEST_F(PhysicsComponents, CopiedObjectsGetBodiesOfTheirOwn) {
@@ -156,14 +159,92 @@ TEST_F(PhysicsComponents, ColliderChangesReachThePhysicsCollider) {
   EXPECT_EQ(hitbox.Physics()->Layer(), 3);
 }
 
-TEST(PhysicsWorldLookup, ObjectsOfASceneWithoutWorldAreReported) {
+TEST_F(PhysicsComponents, ChildCollidersTellTheirOwnObjectWithTheTriggerPoint) {
+  Object& unit = Unit("Unit", {0.0F, 0.0F, 0.0F});
+  Object& sensor = unit.AddChild("Sensor");
+  sensor.GetTransform().SetLocalPosition({0.0F, 3.0F, 0.0F});
+  sensor.AddComponent<BoxCollider2D>(b2Vec2{1.0F, 1.0F}, true);
+  std::vector<b2Vec2> points;
+  class PointLog final : public ComponentOf<PointLog>, public IContactReceiver {
+   public:
+    explicit PointLog(std::vector<b2Vec2>* points) : points_(points) {}
+    void OnContact2D(const Contact2D& contact) override {
+      if (contact.kind == ContactKind::TriggerEnter) points_->push_back(contact.point);
+    }
+
+   private:
+    std::vector<b2Vec2>* points_;
+  };
+  sensor.AddComponent<PointLog>(&points);
+  Marker("Mine", {0.0F, 3.5F, 0.0F});
+  Simulate(1);
+
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "Sensor", "Mine"), 1) << "heard by the body's object";
+  ASSERT_EQ(points.size(), 1U) << "and by the collider's own object";
+  EXPECT_NEAR(points[0].x, 0.0F, 1e-5F);
+  EXPECT_NEAR(points[0].y, 3.0F, 1e-5F) << "a trigger reports the centre of the receiving collider";
+}
+
+TEST_F(PhysicsComponents, AThrowingReceiverCostsTheOtherContactsNothing) {
+  class Throws final : public ComponentOf<Throws>, public IContactReceiver {
+   public:
+    void OnContact2D(const Contact2D&) override { throw std::runtime_error("broken handler"); }
+  };
+  Object& unit = Object::Create("Unit");
+  unit.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  unit.AddComponent<BoxCollider2D>(b2Vec2{1.0F, 1.0F}, true);
+  unit.AddComponent<Throws>();
+  unit.AddComponent<ContactLog>(&heard);
+  Marker("Base", {0.0F, 0.0F, 0.0F});
+  Marker("Rear", {0.5F, 0.0F, 0.0F});
+
+  EXPECT_THROW(world->Simulate(kStep), std::runtime_error) << "the fault is not swallowed";
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "Base", "Unit"), 1);
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "Rear", "Unit"), 1);
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "Unit", "Rear"), 1) << "a receiver after the thrower still hears it";
+}
+
+TEST_F(PhysicsComponents, ObjectsOnTheirWayOutHearNoMoreContacts) {
+  Object& unit = Unit("Unit", {-3.0F, 0.0F, 0.0F}, {60.0F, 0.0F});
+  Marker("Base", {0.0F, 0.0F, 0.0F});
+  unit.Destroy();
+  Simulate(4);
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "Unit", "Base"), 0);
+}
+
+TEST_F(PhysicsComponents, ABodyBackInItsPoolHasItsTemplateMotionAgain) {
+  Object& arrow = Unit("Arrow", {0.0F, 0.0F, 0.0F});
+  auto& body = *arrow.GetComponent<Rigidbody2D>();
+  body.SetType(BodyType::Dynamic);
+  body.SetVelocity({3.0F, 4.0F});
+  body.SetGravityScale(3.0F);
+  arrow.EndUse();
+  arrow.SetActive(true);
+  EXPECT_EQ(body.Type(), BodyType::Kinematic);
+  EXPECT_FLOAT_EQ(body.Velocity().x, 0.0F);
+  EXPECT_FLOAT_EQ(body.GravityScale(), 1.0F);
+}
+
+TEST(PhysicsWorldLookup, BodiesMadeBeforeTheWorldJoinItWhenItAppears) {
   const ScopedVirtualClock clock;
   ScopedLogCapture logs;
   Engine engine;
-  Object& unit = Object::Create("Lonely");
+  Object& unit = Object::Create("Early");
   auto& body = unit.AddComponent<Rigidbody2D>();
+  auto& box = unit.AddComponent<BoxCollider2D>(b2Vec2{1.0F, 1.0F}, true);
+  Object& parked = Object::Create("Parked");
+  parked.SetActive(false);
+  auto& parkedBody = parked.AddComponent<Rigidbody2D>();
   EXPECT_EQ(body.GetBody(), nullptr);
-  EXPECT_TRUE(logs.Sink().Contains("Lonely is in a scene without a physics world"));
+
+  Object::Create("World").AddComponent<PhysicsWorld2D>();
+  ASSERT_NE(body.GetBody(), nullptr);
+  EXPECT_TRUE(body.GetBody()->Enabled());
+  EXPECT_NE(box.Physics(), nullptr);
+  EXPECT_EQ(box.AttachedRigidbody(), &body);
+  EXPECT_EQ(parkedBody.GetBody(), nullptr) << "an inactive one joins when it is enabled";
+  parked.SetActive(true);
+  EXPECT_NE(parkedBody.GetBody(), nullptr);
 }
 
 }  // namespace
