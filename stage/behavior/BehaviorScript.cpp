@@ -42,6 +42,9 @@ const Keyword* FindKeyword(const std::array<Keyword, N>& keywords, std::string_v
 
 class BehaviorScript::Parser final {
  public:
+  // Far beyond any hand-written script; stops a script whose references multiply without end.
+  static constexpr std::size_t kMaxNodes = 100000;
+
   explicit Parser(BehaviorScript& script) : script_(script) {}
 
   void ParseTrees(const Json& document) {
@@ -58,7 +61,6 @@ class BehaviorScript::Parser final {
     }
     script_.root_ = root->second;
     ResolveTreeReferences();
-    if (errors_.empty()) CheckCycles(script_.root_);
   }
 
   [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
@@ -181,6 +183,40 @@ class BehaviorScript::Parser final {
         node.children = {target->second};
       }
     }
+    if (!errors_.empty()) return;
+    for (const auto& [name, root] : treeRoots_) {
+      CheckCycles(root);
+      if (!errors_.empty()) return;
+    }
+    ExpandTreeReferences();
+  }
+
+  // Every use of a named tree gets nodes of its own: running state is kept per node, and two uses
+  // of one tree must not resume each other. By index, since copies append nodes that are expanded
+  // in turn; the check above guarantees the expansion ends.
+  void ExpandTreeReferences() {
+    for (std::size_t i = 0; i < script_.nodes_.size(); ++i) {
+      if (script_.nodes_[i].type != BehaviorNodeType::Tree) continue;
+      const std::size_t copy = CopySubtree(script_.nodes_[i].children.front());
+      script_.nodes_[i].children = {copy};
+      if (script_.nodes_.size() > kMaxNodes) {
+        Error("", fmt::format("the trees expand to more than {} nodes", kMaxNodes));
+        return;
+      }
+    }
+  }
+
+  // A copy of the subtree at index; tree references inside keep pointing at their definitions
+  // until the expansion reaches them.
+  std::size_t CopySubtree(std::size_t index) {
+    BehaviorNode node = script_.nodes_[index];  // by value: the list grows below
+    const std::size_t copy = script_.nodes_.size();
+    script_.nodes_.emplace_back();
+    if (node.type != BehaviorNodeType::Tree) {
+      for (std::size_t& child : node.children) child = CopySubtree(child);
+    }
+    script_.nodes_[copy] = std::move(node);
+    return copy;
   }
 
   // A tree that reaches itself would recurse for ever on the first tick.

@@ -196,6 +196,19 @@ TEST(BehaviorTreeBinding, UnknownTasksAreReportedAtLoadWithScriptAndNode) {
   EXPECT_NE(tree.Error().find(R"(task "IsAlive" with 0 parameter(s) is registered twice)"), std::string::npos);
 }
 
+TEST_F(BehaviorFixture, EachUseOfANamedTreeRunsOnItsOwn) {
+  auto tree = Build(R"({"trees": {"Root": {"parallel": [{"tree": "Step"}, {"tree": "Step"}]},
+                                  "Step": {"sequence": [{"task": "Walk"}, {"task": "Log", "args": [1]}]}}})",
+                    registry);
+  tree->Tick();
+  EXPECT_EQ(walk.starting, (std::vector<bool>{true, true})) << "two runs of Walk, one per use";
+  const TreeTaskHandle first = walk.kept;
+  tree->Tick();
+  first.Succeed();
+  tree->Tick();
+  EXPECT_EQ(logged, std::vector<float>{1.0F}) << "only the use whose walk ended goes on";
+}
+
 TEST(BehaviorScriptParse, MalformedScriptsNameTheProblem) {
   struct Case {
     const char* text;
@@ -208,6 +221,7 @@ TEST(BehaviorScriptParse, MalformedScriptsNameTheProblem) {
       {R"({"trees": {"Root": {"task": "A", "args": ["x"]}}})", "array of numbers"},
       {R"({"trees": {"Root": {"tree": "Fight"}}})", R"(unknown tree "Fight")"},
       {R"({"trees": {"Root": {"tree": "A"}, "A": {"not": {"tree": "Root"}}}})", "cycle"},
+      {R"({"trees": {"Root": {"task": "A"}, "B": {"tree": "C"}, "C": {"tree": "B"}}})", "cycle"},
       {R"({"trees": {"Root": {"while": [{"task": "A"}]}}})", "Root/while: needs [condition, node]"},
       {R"({"trees": {"Root": {"repeat": {"task": "A"}, "count": 0}}})", "\"count\" must be"},
       {R"({"trees": {"Root": {"sequence": []}}})", "at least one node"},
