@@ -6,6 +6,10 @@ namespace stage {
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
+void SkeletonAnimation::OnEndUse() {
+  if (AnimationState* state = GetState()) state->ClearTracks();
+}
+
 void SkeletonAnimation::OnUpdate() { Advance(static_cast<float>(Time::DeltaTime())); }
 
 void SkeletonAnimation::Submit(WorldDrawList& list, const SortingLayers& layers) {

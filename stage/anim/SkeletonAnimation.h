@@ -16,6 +16,8 @@ class SkeletonAnimation final : public ComponentOf<SkeletonAnimation, WorldRende
 
  protected:
   void OnUpdate() override;
+  // Back in its pool: nothing of the last use plays on.
+  void OnEndUse() override;
   void Submit(WorldDrawList& list, const SortingLayers& layers) override;
 };
 

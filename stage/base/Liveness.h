@@ -33,6 +33,8 @@ class LifeAnchor final {
   [[nodiscard]] bool Alive() const { return token_ != nullptr; }
   // Ends the owner's life early (destroy requested); idempotent.
   void Kill() { token_.reset(); }
+  // Ends the current life and starts a new one: what watched the old one sees it dead.
+  void Renew() { token_ = std::make_shared<const char>('\0'); }
 
  private:
   std::shared_ptr<const void> token_;

@@ -30,6 +30,10 @@ class BehaviorTreeRunner final : public ComponentOf<BehaviorTreeRunner> {
 
   [[nodiscard]] BehaviorTree* Tree() const { return tree_.get(); }
 
+ protected:
+  // Back in its pool: no run of the last use goes on.
+  void OnEndUse() override { Reset(); }
+
  private:
   std::string scriptPath_;
   std::unique_ptr<BehaviorTree> tree_;

@@ -68,6 +68,8 @@ class Component {
   virtual void OnLateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The object went back to its pool (Object::EndUse): reset what a next use must not inherit.
+  virtual void OnEndUse() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}

@@ -202,6 +202,16 @@ void Object::KillAll() {
   for (Object* object : Subtree(true)) {
     for (const auto& component : object->components_) component->Kill();
     object->life_.Kill();
+    object->useLife_.Kill();
+  }
+}
+
+void Object::EndUse() {
+  SetActive(false);
+  for (Object* object : Subtree(true)) {
+    object->useLife_.Renew();
+    // By index: a hook may add components.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->OnEndUse();
   }
 }
 

@@ -70,6 +70,13 @@ class Object final {
   // Keeps the object's root across scene loads.
   void DontDestroyOnLoad();
   [[nodiscard]] Liveness Life() const { return life_.Watch(); }
+  // Dies when the object is destroyed and each time it goes back to a pool (EndUse): what is kept
+  // for one use of a pooled object (tweens of its transforms, delayed callbacks) holds this one.
+  [[nodiscard]] Liveness UseLife() const { return useLife_.Watch(); }
+  // Gives a pooled object back: the subtree is deactivated (routines and delayed calls of its
+  // components stop), everything bound to the use dies, and every component's end-of-use hook
+  // clears what the next use must not inherit (body motion, tree runs, animation tracks).
+  void EndUse();
 
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
@@ -171,6 +178,7 @@ class Object final {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   LifeAnchor life_;
+  LifeAnchor useLife_;
 };
 
 }  // namespace stage

@@ -11,7 +11,7 @@ namespace stage {
 namespace {
 
 Tween Bind(Tween tween, Transform& transform) {
-  tween.SetTarget(&transform, transform.GetObject().Life());
+  tween.SetTarget(&transform, transform.GetObject().UseLife());
   return tween;
 }
 

@@ -1,5 +1,6 @@
 // Tweens of a transform. Each one targets the transform (TweenManager::Kill(&transform) stops it)
-// and dies with the transform's object, so a destroyed or pooled object is never written to.
+// and dies with the current use of the transform's object (Object::UseLife), so a destroyed object,
+// or one given back to its pool, is never written to.
 #pragma once
 
 #include <vector>

@@ -80,6 +80,17 @@ TEST_F(SkeletonAnimationTest, PlaysOnScaledEngineTimeTimesItsTimeScale) {
   EXPECT_EQ(recorder.Take(), (Raised{"complete:Idle", "step:Idle"})) << "0.3 s of frames at twice the speed";
 }
 
+TEST_F(SkeletonAnimationTest, AnObjectBackInItsPoolStopsPlaying) {
+  SkeletonAnimation& unit = Unit();
+  Recorder recorder(*unit.GetState());
+  unit.GetState()->SetAnimation("Idle", true);
+  unit.GetObject().EndUse();
+  EXPECT_EQ(unit.GetState()->Current(), nullptr);
+  unit.GetObject().SetActive(true);
+  Frames(10);
+  EXPECT_TRUE(recorder.Take().empty());
+}
+
 TEST_F(SkeletonAnimationTest, DrawsWhereItsObjectStandsAndFacesByTheSignOfItsScale) {
   SkeletonAnimation& right = Unit("Right");
   right.GetTransform().SetLocalPosition({-3.0F, -2.0F, 0.0F});

@@ -71,6 +71,23 @@ TEST_F(BehaviorTreeRunnerTest, BindsTheTasksOfEveryComponentOfItsObject) {
   EXPECT_EQ(fighter.calls.size(), 3U);
 }
 
+TEST_F(BehaviorTreeRunnerTest, AUnitBackInItsPoolStartsItsTreeAfresh) {
+  Object& unit = Object::Create("Sword");
+  unit.AddComponent<Common>();
+  auto& fighter = unit.AddComponent<Fighter>();
+  auto& runner = unit.AddComponent<BehaviorTreeRunner>("behavior/Example");
+  runner.Tick();
+  const TreeTaskHandle lastUse = fighter.prepareFightTask;
+  ASSERT_TRUE(lastUse.IsRunning());
+
+  unit.EndUse();
+  EXPECT_FALSE(lastUse.IsRunning()) << "the run of the last use is over";
+  unit.SetActive(true);
+  fighter.calls.clear();
+  runner.Tick();
+  EXPECT_EQ(fighter.calls, (std::vector<std::string>{"find", "prepare"}));
+}
+
 TEST_F(BehaviorTreeRunnerTest, ScriptErrorsAreLoggedOnceAndTheRunnerStaysIdle) {
   Object& unit = Object::Create("Miner");
   unit.AddComponent<Common>();

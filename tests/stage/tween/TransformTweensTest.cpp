@@ -77,6 +77,24 @@ TEST_F(TransformTweensTest, DestroyedObjectsTakeTheirTweensAlong) {
   EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TransformTweensTest, AnObjectBackInItsPoolIsNoLongerMoved) {
+  int completions = 0;
+  Tween move = TweenLocalMove(Mover(), {5.0F, 0.0F, 0.0F}, 1.0).OnComplete([&] { ++completions; });
+  Tick(2);
+  const float parkedX = Mover().LocalPosition().x;
+  object_->EndUse();
+  Tick(20);
+  EXPECT_FALSE(move.IsActive());
+  EXPECT_EQ(Mover().LocalPosition().x, parkedX);
+  EXPECT_EQ(completions, 0);
+
+  // Its next use moves again.
+  object_->SetActive(true);
+  TweenLocalMoveX(Mover(), 1.0F, 0.1);
+  Tick(2);
+  EXPECT_EQ(Mover().LocalPosition().x, 1.0F);
+}
+
 TEST_F(TransformTweensTest, KillByTransformStopsItsTweens) {
   Tween move = TweenLocalMove(Mover(), {5.0F, 0.0F, 0.0F}, 1.0);
   Tick(2);
