@@ -1,0 +1,71 @@
+#include "Engine/Entities/Entity.h"
+
+#include "Engine/Components/FactionComponent.h"
+#include "Engine/Manager/IEntityManager.h"
+#include "stage/core/Object.h"
+#include "stage/core/Transform.h"
+#include "stage/tween/Tweens.h"
+
+namespace Engine::Entities {
+
+Entity::Entity(const Entity& other)
+    : ComponentOf(other),
+      onDie(other.onDie),
+      type_(other.type_),
+      isSpecial_(other.isSpecial_),
+      isAtFront_(other.isAtFront_),
+      isStrike_(other.isStrike_) {}
+
+Entity::~Entity() = default;
+
+Manager::IEntityManager* Entity::EntityManager() const { return worldLife_.Alive() ? entityManager_ : nullptr; }
+
+void Entity::SetEntityManager(Manager::IEntityManager* manager) {
+  entityManager_ = manager;
+  worldLife_ = manager != nullptr ? manager->Life() : stage::Liveness();
+}
+
+bool Entity::KillMe() {
+  if (!isAlive_) return false;
+  isAlive_ = false;
+  // Without a world there is nothing to destroy it later; its listeners still hear of the death.
+  if (Manager::IEntityManager* world = EntityManager()) world->MarkDestroy(*this);
+  if (!onDie.Empty()) onDie.Raise(type_);
+  return true;
+}
+
+void Entity::ResetStriker() {
+  if (!isStrike_) return;
+  isStrike_ = false;
+  // Linked to this use of the object: a destroyed or pooled entity is never written to.
+  stage::DelayedCall(kStrikeResetSeconds, [this] { isStrike_ = true; }, true).SetLink(GetObject().UseLife());
+}
+
+void Entity::MoveToDefensePosition(stage::Vector3 /*position*/) {}
+
+bool Entity::Resurrect() {
+  if (isAlive_) return false;
+  isAlive_ = true;
+  return true;
+}
+
+bool Entity::IsBehindBase() const {
+  const Manager::IEntityManager* world = EntityManager();
+  const auto* faction = GetObject().GetComponent<Components::FactionComponent>();
+  if (world == nullptr || faction == nullptr) return false;
+  const float x = GetTransform().LocalPosition().x;
+  if (faction->Faction() == FactionType::Ally) {
+    const stage::Transform* leftBase = world->LeftBasePoint();
+    return leftBase != nullptr && leftBase->LocalPosition().x >= x + 1.0F;
+  }
+  const stage::Transform* rightBase = world->RightBasePoint();
+  return rightBase != nullptr && rightBase->LocalPosition().x <= x - 1.0F;
+}
+
+const std::vector<std::string>& Entity::ClassChain() const { return Utils::TypeCache::GetEntityTree<Entity>(); }
+
+void Entity::OnDestroy() {
+  if (Manager::IEntityManager* world = EntityManager()) world->OnEntityDestroyed(*this);
+}
+
+}  // namespace Engine::Entities

@@ -1,0 +1,26 @@
+#include "Engine/Utils/TaskExtensions.h"
+
+#include <fmt/format.h>
+
+#include "stage/behavior/BehaviorTree.h"
+#include "stage/behavior/TreeTask.h"
+
+namespace Engine::Utils {
+
+TaskData& TaskExtensions::GetData(stage::TreeTask& task) {
+  TaskData& data = task.Data<TaskData>();
+  if (task.IsStarting()) data.ElapsedTime = 0.0F;
+  return data;
+}
+
+void TaskExtensions::Step(stage::TreeTask& task, float timeStep) { GetData(task).ElapsedTime += timeStep; }
+
+float TaskExtensions::GetElapsedTime(stage::TreeTask& task) { return GetData(task).ElapsedTime; }
+
+void TaskExtensions::FormatDebugInfo(stage::TreeTask& task, float duration) {
+  if (!stage::BehaviorTree::Inspecting()) return;
+  const float elapsed = GetElapsedTime(task);
+  task.SetDebugInfo(elapsed >= duration ? std::string("t-0.000") : fmt::format("t-{:.3f}", duration - elapsed));
+}
+
+}  // namespace Engine::Utils
