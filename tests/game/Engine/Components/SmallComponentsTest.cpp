@@ -1,0 +1,121 @@
+// The small shared components: the behaviour host's fixed step, the base-area test, contact
+// filtering of the detector.
+#include <gmock/gmock.h>
+
+#include "Engine/Collision/ICollisionListener.h"
+#include "Engine/Components/CollisionDetector.h"
+#include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/HasBehavior.h"
+#include "game/Engine/WorldFixture.h"
+#include "stage/behavior/BehaviorTreeRunner.h"
+#include "stage/behavior/ITreeTaskProvider.h"
+#include "stage/behavior/TreeTaskRegistry.h"
+#include "stage/physics/BoxCollider2D.h"
+#include "stage/physics/Rigidbody2D.h"
+
+namespace Engine::testing {
+namespace {
+
+using Entities::FactionType;
+
+class CountedTree final : public stage::ComponentOf<CountedTree>, public stage::ITreeTaskProvider {
+ public:
+  int ticks = 0;
+  void RegisterTasks(stage::TreeTaskRegistry& registry) override {
+    registry.Add("IsAlive", [this] {
+      ++ticks;
+      return false;
+    });
+    for (const char* name : {"IsAttackCommand", "FindNearestEnemy"}) registry.Add(name, [] { return false; });
+    registry.Add("WaitTime", [](float) {});
+    registry.Add("PrepareToFight", [] {});
+    registry.Add("Fight", [] {});
+  }
+};
+
+class SmallComponentsTest : public WorldTest {};
+
+TEST_F(SmallComponentsTest, TheTreeTicksOncePerWholeTimeStepAndKeepsTheRest) {
+  stage::Object& unit = Make<Sword>("Unit").GetObject();
+  auto& tree = unit.AddComponent<CountedTree>();
+  unit.AddComponent<stage::BehaviorTreeRunner>("behavior/Example");
+  auto& host = unit.AddComponent<Components::HasBehavior>();
+  host.SetTimeStep(1.0F / 60.0F);
+  host.Tick(1.0F / 60.0F);
+  EXPECT_EQ(tree.ticks, 1);
+  host.Tick(0.01F);
+  EXPECT_EQ(tree.ticks, 1);
+  host.Tick(0.01F);
+  EXPECT_EQ(tree.ticks, 2);
+  host.Tick(1.0F / 60.0F - 0.0034F);
+  EXPECT_EQ(tree.ticks, 2) << "about 0.0033 s was kept, not enough with this for another tick";
+}
+
+TEST_F(SmallComponentsTest, TheBaseAreaReachesFourUnitsPastTheCentre) {
+  centre_->GetTransform().SetLocalPosition({10.0F, 0.0F, 0.0F});
+  struct Case {
+    FactionType side;
+    float x;
+    bool inArea;
+  };
+  const Case cases[] = {{FactionType::Ally, 13.9F, true},
+                        {FactionType::Ally, 14.0F, false},
+                        {FactionType::Enemy, 13.9F, false},
+                        {FactionType::Enemy, 14.0F, true}};
+  for (const Case& c : cases) {
+    Sword& unit = Make<Sword>("Unit", c.side);
+    unit.GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
+    world_->AddEntity(unit);
+    EXPECT_EQ(unit.GetObject().GetComponent<Components::FactionComponent>()->IsInBaseArea(), c.inArea) << c.x;
+  }
+}
+
+class Heard final : public Collision::ICollisionListener {
+ public:
+  int enters = 0;
+  stage::Vector2 lastPoint;
+  void OnCollisionEntered(Entities::Entity&, Entities::Entity&, stage::Vector2 point, Manager::IEntityManager&) override {
+    ++enters;
+    lastPoint = point;
+  }
+  void OnCollisionExited(Entities::Entity&, Entities::Entity&, Manager::IEntityManager&) override {}
+};
+
+TEST_F(SmallComponentsTest, TheDetectorPassesOnlyContactsBetweenLivingEntities) {
+  auto heard = std::make_unique<Heard>();
+  Heard& log = *heard;
+  world_->AddListener(std::move(heard));
+  const auto unitAt = [this](const std::string& name, float x, float y = 0.0F) -> Sword& {
+    Sword& unit = Make<Sword>(name, FactionType::Ally);
+    unit.GetTransform().SetLocalPosition({x, y, 0.0F});
+    unit.GetObject().AddComponent<stage::Rigidbody2D>(stage::BodyType::Kinematic);
+    unit.GetObject().AddComponent<stage::BoxCollider2D>(b2Vec2{1.0F, 1.0F}, true);
+    unit.GetObject().AddComponent<Components::CollisionDetector>();
+    return unit;
+  };
+  Sword& a = unitAt("A", 0.0F);
+  Sword& dead = unitAt("Dead", 0.3F);
+  // A collider that belongs to no entity, touching a unit and one whose detector is not wired.
+  stage::Object& rock = stage::Object::Create("Rock");
+  rock.GetTransform().SetLocalPosition({-10.0F, 0.0F, 0.0F});
+  rock.AddComponent<stage::Rigidbody2D>(stage::BodyType::Static);
+  rock.AddComponent<stage::BoxCollider2D>(b2Vec2{1.0F, 1.0F}, true);
+  Sword& wired = unitAt("Wired", -10.0F, -0.7F);
+  world_->AddEntity(wired);
+  unitAt("Unwired", -10.0F, 0.7F);
+  world_->AddEntity(a);
+  world_->AddEntity(dead);
+  dead.KillMe();
+  Steps(1);
+  EXPECT_EQ(log.enters, 0) << "dead, unregistered or entity-less sides tell nothing";
+
+  Sword& b = unitAt("B", 20.2F);
+  a.GetTransform().SetLocalPosition({20.0F, 0.0F, 0.0F});
+  world_->AddEntity(b);
+  Steps(1);
+  EXPECT_EQ(log.enters, 2);
+  EXPECT_NEAR(log.lastPoint.x, 20.0F, 0.25F) << "a trigger enter reports the receiver's own centre";
+}
+
+}  // namespace
+}  // namespace Engine::testing
