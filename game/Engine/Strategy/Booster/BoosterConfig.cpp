@@ -51,9 +51,7 @@ stage::Result<BoosterConfig> BoosterConfig::Parse(std::string_view text) {
   return stage::Result<BoosterConfig>::Ok(std::move(config));
 }
 
-BoosterConfig BoosterConfig::ParseOrDefault(std::string_view text, std::string_view defaultText) {
-  return Strategy::ParseOrDefault<BoosterConfig>(kConfigKey, text, defaultText, &BoosterConfig::Parse);
-}
+BoosterConfig BoosterConfig::Read() { return ReadConfigRecord<BoosterConfig>(kConfigKey, &BoosterConfig::Parse); }
 
 IDBooster BoosterId(const ElementBooster& element) { return IDBoosterTexts().ParseOr(element.Id, IDBooster::Unknown); }
 

@@ -20,8 +20,9 @@ struct BoosterConfig {
   // Fails on a text that is not a JSON object or a booster whose "type" is not a booster type;
   // absent members read as 0 or empty.
   [[nodiscard]] static stage::Result<BoosterConfig> Parse(std::string_view text);
-  // The current text, or the built-in default with a log line when the current text fails.
-  [[nodiscard]] static BoosterConfig ParseOrDefault(std::string_view text, std::string_view defaultText);
+  // The registered configuration's current text, or the built-in default with a log line when
+  // the current text fails.
+  [[nodiscard]] static BoosterConfig Read();
 };
 
 // The effect of an element's "id"; any other text is Unknown.

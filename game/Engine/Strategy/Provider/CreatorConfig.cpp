@@ -91,9 +91,7 @@ stage::Result<CreatorConfig> CreatorConfig::Parse(std::string_view text) {
   return Fail::Ok(std::move(config));
 }
 
-CreatorConfig CreatorConfig::ParseOrDefault(std::string_view text, std::string_view defaultText) {
-  return Strategy::ParseOrDefault<CreatorConfig>(kConfigKey, text, defaultText, &CreatorConfig::Parse);
-}
+CreatorConfig CreatorConfig::Read() { return ReadConfigRecord<CreatorConfig>(kConfigKey, &CreatorConfig::Parse); }
 
 const IEntityCreator* CreatorConfig::GetEntityCreator(EntityType type) const {
   const auto found = creators_.find(type);

@@ -20,8 +20,9 @@ class CreatorConfig final {
   // and a maximum no smaller, a positive attack period and, for units that walk, a positive speed:
   // a record short of any of these would stall or crash a battle.
   [[nodiscard]] static stage::Result<CreatorConfig> Parse(std::string_view text);
-  // The current text, or the built-in default with a log line when the current text fails.
-  [[nodiscard]] static CreatorConfig ParseOrDefault(std::string_view text, std::string_view defaultText);
+  // The registered configuration's current text, or the built-in default with a log line when
+  // the current text fails.
+  [[nodiscard]] static CreatorConfig Read();
 
   // The record of a unit kind; null for Mine and every kind without a record.
   [[nodiscard]] const IEntityCreator* GetEntityCreator(Entities::EntityType type) const;

@@ -60,9 +60,7 @@ stage::Result<SkillConfig> SkillConfig::Parse(std::string_view text) {
   return stage::Result<SkillConfig>::Ok(std::move(config));
 }
 
-SkillConfig SkillConfig::ParseOrDefault(std::string_view text, std::string_view defaultText) {
-  return Strategy::ParseOrDefault<SkillConfig>(kConfigKey, text, defaultText, &SkillConfig::Parse);
-}
+SkillConfig SkillConfig::Read() { return ReadConfigRecord<SkillConfig>(kConfigKey, &SkillConfig::Parse); }
 
 const EntitySkill* SkillConfig::Find(EntityType type) const {
   const auto found = EntitySkills.find(type);

@@ -19,8 +19,9 @@ struct SkillConfig {
   // Fails on a text that is not a JSON object or an entry whose "type" is not a kind with skills;
   // absent members read as 0 or empty.
   [[nodiscard]] static stage::Result<SkillConfig> Parse(std::string_view text);
-  // The current text, or the built-in default with a log line when the current text fails.
-  [[nodiscard]] static SkillConfig ParseOrDefault(std::string_view text, std::string_view defaultText);
+  // The registered configuration's current text, or the built-in default with a log line when
+  // the current text fails.
+  [[nodiscard]] static SkillConfig Read();
 
   // Null when the table has no entry for the kind.
   [[nodiscard]] const EntitySkill* Find(Entities::EntityType type) const;

@@ -6,26 +6,20 @@
 #include "Engine/Strategy/Booster/BoosterConfig.h"
 #include "Engine/Strategy/Provider/CreatorConfig.h"
 #include "Engine/Strategy/Skill/SkillConfig.h"
-#include "stage/res/Resources.h"
+#include "game/Engine/Strategy/RemoteConfigFixture.h"
 
 namespace Engine::Strategy {
 namespace {
 
 using Entities::EntityType;
 
-std::string Asset(std::string_view path) {
-  const auto text = stage::Resources::LoadText(path);
-  EXPECT_TRUE(text) << text.Error();
-  return text.ValueOr("");
-}
-
 TEST(BuiltInDefaultsTest, UnitStatRecordsAreComplete) {
-  const auto config = Provider::CreatorConfig::Parse(Asset("Configs/entity_creator_v2"));
+  const auto config = Provider::CreatorConfig::Parse(testing::AssetText("Configs/entity_creator_v2"));
   ASSERT_TRUE(config) << config.Error();
 }
 
 TEST(BuiltInDefaultsTest, EveryBoosterTypeHasItsEffects) {
-  const auto config = Booster::BoosterConfig::Parse(Asset("Configs/entity_booster_lang"));
+  const auto config = Booster::BoosterConfig::Parse(testing::AssetText("Configs/entity_booster_lang"));
   ASSERT_TRUE(config) << config.Error();
   for (const auto& [type, name] : BoosterTypeNames().Entries()) {
     if (type == BoosterType::Unknown) continue;
@@ -36,7 +30,7 @@ TEST(BuiltInDefaultsTest, EveryBoosterTypeHasItsEffects) {
 }
 
 TEST(BuiltInDefaultsTest, EveryUpgradableKindHasSkills) {
-  const auto config = Skill::SkillConfig::Parse(Asset("Configs/entity_skills_lang"));
+  const auto config = Skill::SkillConfig::Parse(testing::AssetText("Configs/entity_skills_lang"));
   ASSERT_TRUE(config) << config.Error();
   for (EntityType type : {EntityType::Statue, EntityType::Miner, EntityType::Sword, EntityType::Archer,
                           EntityType::Spear, EntityType::Wizard, EntityType::Giant}) {

@@ -3,15 +3,13 @@
 #include <string>
 
 #include "Engine/Strategy/Booster/BoosterConfig.h"
+#include "game/Engine/Strategy/RemoteConfigFixture.h"
 #include "stage/base/Log.h"
 
 namespace Engine::Strategy::Booster {
 namespace {
 
 using Entities::EntityType;
-
-constexpr std::string_view kDefault = R"({"boosters":[{"type":"Training","name":"booster_training","price":10,
-"elements":[{"id":"speed_training","target":"Miner","amount":50,"time_effect":30}]}]})";
 
 TEST(BoosterConfigTest, ReadsEveryMemberWithAbsentOnesAsZeroOrEmpty) {
   const auto config = BoosterConfig::Parse(R"({"boosters":[
@@ -37,19 +35,25 @@ TEST(BoosterConfigTest, ALaterEntryOfTheSameTypeReplacesTheEarlierOne) {
   EXPECT_EQ(config.Value().EntityBoosters.at(BoosterType::Ambush).Price, 2);
 }
 
-TEST(BoosterConfigTest, UnusableTextsFallBackToTheDefaultWithALogLine) {
-  const std::string broken[] = {"not json", "[1,2]", R"({"boosters":[{"type":"Teleport"}]})",
-                                R"({"boosters":[{"type":"Unknown"}]})", R"({"boosters":[3]})"};
-  for (const std::string& text : broken) {
-    stage::ScopedLogCapture capture;
-    const BoosterConfig config = BoosterConfig::ParseOrDefault(text, kDefault);
-    EXPECT_EQ(config.EntityBoosters.count(BoosterType::Training), 1U) << text;
-    EXPECT_TRUE(capture.Sink().Contains("\"entity_booster_v3\"")) << text;
-  }
+TEST(BoosterConfigTest, TheCurrentTextIsReadFromTheConfiguration) {
+  const testing::ScopedRemoteText remote(BoosterConfig::kConfigKey, R"({"boosters":[{"type":"Griffon","price":3}]})");
+  const BoosterConfig config = BoosterConfig::Read();
+  ASSERT_EQ(config.EntityBoosters.size(), 1U);
+  EXPECT_EQ(config.EntityBoosters.at(BoosterType::Griffon).Price, 3);
 }
 
-TEST(BoosterConfigTest, ABrokenBuiltInDefaultIsABuildFault) {
-  EXPECT_THROW((void)BoosterConfig::ParseOrDefault("x", "y"), std::logic_error);
+TEST(BoosterConfigTest, UnusableTextsFallBackToTheBuiltInDefaultWithALogLine) {
+  const auto shipped = BoosterConfig::Parse(testing::AssetText("Configs/entity_booster_lang"));
+  ASSERT_TRUE(shipped);
+  const std::string broken[] = {"", "not json", "[1,2]", R"({"boosters":[{"type":"Teleport"}]})",
+                                R"({"boosters":[{"type":"Unknown"}]})", R"({"boosters":[3]})"};
+  for (const std::string& text : broken) {
+    const testing::ScopedRemoteText remote(BoosterConfig::kConfigKey, text);
+    stage::ScopedLogCapture capture;
+    const BoosterConfig config = BoosterConfig::Read();
+    EXPECT_EQ(config.EntityBoosters.size(), shipped.Value().EntityBoosters.size()) << text;
+    EXPECT_TRUE(capture.Sink().Contains("\"entity_booster_v3\"")) << text;
+  }
 }
 
 TEST(BoosterConfigTest, EffectIdsAndTargetsMapToTheirTables) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Strategy/Provider/CreatorConfig.h"
+#include "game/Engine/Strategy/RemoteConfigFixture.h"
 #include "stage/base/Json.h"
 #include "stage/base/Log.h"
 
@@ -76,14 +77,17 @@ TEST(CreatorConfigTest, RecordsThatWouldBreakABattleFallBackToTheDefault) {
       {"no attack period", [](stage::Json& r) { r["sword"]["speed_attack"] = 0; }},
       {"a walking unit without speed", [](stage::Json& r) { r["miner"].erase("speed_move"); }},
   };
-  stage::Json fallback = FullRecords();
-  fallback["sword"]["health"] = 999;
+  const auto shipped = CreatorConfig::Parse(testing::AssetText("Configs/entity_creator_v2"));
+  ASSERT_TRUE(shipped);
+  const std::int32_t shippedHealth = shipped.Value().GetEntityCreator(EntityType::Sword)->Health();
+  ASSERT_NE(shippedHealth, FullRecords()["sword"]["health"].get<std::int32_t>());
   for (const Case& c : cases) {
     stage::Json records = FullRecords();
     c.spoil(records);
+    const testing::ScopedRemoteText remote(CreatorConfig::kConfigKey, stage::DumpCompact(records));
     stage::ScopedLogCapture capture;
-    const CreatorConfig config = CreatorConfig::ParseOrDefault(stage::DumpCompact(records), stage::DumpCompact(fallback));
-    EXPECT_EQ(config.GetEntityCreator(EntityType::Sword)->Health(), 999) << c.name;
+    const CreatorConfig config = CreatorConfig::Read();
+    EXPECT_EQ(config.GetEntityCreator(EntityType::Sword)->Health(), shippedHealth) << c.name;
     EXPECT_TRUE(capture.Sink().Contains("\"entity_creator_v2\"")) << c.name;
   }
 }

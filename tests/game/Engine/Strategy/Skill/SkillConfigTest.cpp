@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Strategy/Skill/SkillConfig.h"
+#include "game/Engine/Strategy/RemoteConfigFixture.h"
 #include "stage/base/Log.h"
 
 namespace Engine::Strategy::Skill {
@@ -24,13 +25,16 @@ TEST(SkillConfigTest, ReadsEveryMemberWithAbsentOnesAsZeroOrEmpty) {
   EXPECT_EQ(config.Value().Find(EntityType::Giant), nullptr);
 }
 
-TEST(SkillConfigTest, UnusableTextsFallBackToTheDefaultWithALogLine) {
+TEST(SkillConfigTest, UnusableTextsFallBackToTheBuiltInDefaultWithALogLine) {
+  const auto shipped = SkillConfig::Parse(testing::AssetText("Configs/entity_skills_lang"));
+  ASSERT_TRUE(shipped);
   const std::string broken[] = {"{", "7", R"({"entities":[{"type":"Minion","skills":[]}]})",
                                 R"({"entities":[{"skills":[]}]})"};
   for (const std::string& text : broken) {
+    const testing::ScopedRemoteText remote(SkillConfig::kConfigKey, text);
     stage::ScopedLogCapture capture;
-    const SkillConfig config = SkillConfig::ParseOrDefault(text, R"({"entities":[{"type":"Catapult"}]})");
-    EXPECT_NE(config.Find(EntityType::Catapult), nullptr) << text;
+    const SkillConfig config = SkillConfig::Read();
+    EXPECT_EQ(config.EntitySkills.size(), shipped.Value().EntitySkills.size()) << text;
     EXPECT_TRUE(capture.Sink().Contains("\"entity_skills_v4\"")) << text;
   }
 }
