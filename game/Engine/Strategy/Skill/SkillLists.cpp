@@ -58,7 +58,7 @@ void SpreadAtRandom(SkillList& list, const EntitySkill& entity, std::int32_t tot
 
 }  // namespace
 
-SkillList BuildAllySkillList(const SkillConfig& config, const StoredLevels& stored) {
+SkillList BuildAllySkillList(const SkillConfig& config, const Varnhold::Manager::SkillTable& stored) {
   SkillList list;
   for (const auto& [type, levels] : stored) {
     const EntitySkill* entity = config.Find(type);
@@ -67,7 +67,7 @@ SkillList BuildAllySkillList(const SkillConfig& config, const StoredLevels& stor
       continue;
     }
     for (std::size_t i = 0; i < entity->Skills.size(); ++i) {
-      const std::int32_t level = i < levels.size() ? levels[i] : (levels.empty() ? 0 : levels[0]);
+      const std::int32_t level = i < levels.size() ? levels[i] : levels[0];
       AppendSkill(list, type, entity->Skills[i], level);
     }
   }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <vector>
 
 #include "Engine/Strategy/Skill/SkillConfig.h"
 #include "Engine/Strategy/Skill/SkillElement.h"
+#include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 
 namespace stage {
 class Random;
@@ -16,13 +16,9 @@ class Random;
 
 namespace Engine::Strategy::Skill {
 
-// The stored upgrade levels of each kind, one per skill position.
-using StoredLevels = std::map<Entities::EntityType, std::vector<std::int32_t>>;
-
-// Skill i of a kind is at stored[i], or stored[0] past the stored levels (0 when none are stored);
-// every element of the skill is appended under its target kind. Kinds the table lacks are logged
-// and skipped.
-[[nodiscard]] SkillList BuildAllySkillList(const SkillConfig& config, const StoredLevels& stored);
+// Skill i of a kind is at stored level i, or level 0 past the stored levels; every element of the
+// skill is appended under its target kind. Kinds the table lacks are logged and skipped.
+[[nodiscard]] SkillList BuildAllySkillList(const SkillConfig& config, const Varnhold::Manager::SkillTable& stored);
 
 // The level plan's points by position (Miner, Sword, Archer, Spear, Wizard, Giant, Statue), each
 // spread over the kind's skills but the last, equally or at random on a coin flip. Kinds the

@@ -51,12 +51,11 @@ TEST(SkillListsTest, AllyLevelsGiveOneElementPerSkillInOrderUnderTheirTargets) {
   EXPECT_EQ(list.at(EntityType::ArcherTower), (std::vector<SkillElement>{{IDSkill::Damage, 2, 5}}));
 }
 
-TEST(SkillListsTest, AllyLevelsPastTheStoredOnesReadTheFirstAndNoneReadZero) {
-  const SkillConfig config = ConfigOf({KindWithSkills(EntityType::Sword, {"damage", "health", "speed_buy"}),
-                                       KindWithSkills(EntityType::Giant, {"damage"})});
-  const SkillList list = BuildAllySkillList(config, {{EntityType::Sword, {4, 1}}, {EntityType::Giant, {}}});
-  EXPECT_EQ(Values(list.at(EntityType::Sword)), (std::vector<std::int32_t>{4, 1, 4}));
-  EXPECT_EQ(Values(list.at(EntityType::Giant)), std::vector<std::int32_t>{0});
+TEST(SkillListsTest, AllySkillsPastTheFiveStoredLevelsReadTheFirstLevel) {
+  const SkillConfig config =
+      ConfigOf({KindWithSkills(EntityType::Sword, {"damage", "health", "bag", "defense", "gold", "speed_move"})});
+  const SkillList list = BuildAllySkillList(config, {{EntityType::Sword, {4, 1, 0, 0, 2}}});
+  EXPECT_EQ(Values(list.at(EntityType::Sword)), (std::vector<std::int32_t>{4, 1, 0, 0, 2, 4}));
 }
 
 TEST(SkillListsTest, AllyKindsMissingFromTheTableAreSkippedWithALogLine) {

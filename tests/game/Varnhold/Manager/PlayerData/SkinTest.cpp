@@ -8,6 +8,7 @@
 
 #include "game/Varnhold/Analytics/AnalyticsFixture.h"
 #include "PlayerDataFixture.h"
+#include "Engine/Stats.h"
 #include "Varnhold/Manager/PlayerData/DefaultSkinManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultUpgradeManager.h"
@@ -33,11 +34,18 @@ Engine::Strategy::Skill::Skill MakeSkill(const std::string& name, std::int32_t m
 
 class FakeSkillManager final : public ISkillManager {
  public:
+  // The skin service reads only the skill table.
+  [[nodiscard]] Engine::Stats& AllyStats() override { return stats; }
+  [[nodiscard]] Engine::Stats& EnemyStats() override { return stats; }
+  [[nodiscard]] const Engine::Strategy::Skill::SkillList& AllySkillList() const override { return lists; }
+  [[nodiscard]] std::int32_t GetTotalSkill(EntityType, FactionType) const override { return 0; }
   [[nodiscard]] const EntitySkill* GetEntitySkill(EntityType type) const override {
     const auto found = table.find(type);
     return found == table.end() ? nullptr : &found->second;
   }
   std::map<EntityType, EntitySkill> table;
+  Engine::Stats stats;
+  Engine::Strategy::Skill::SkillList lists;
 };
 
 class SkinTest : public PlayerDataTest {
