@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -300,32 +301,35 @@ void BM_RelayUnderHarnessLoad(benchmark::State& state) {
       player->Start(started);
       players.push_back(std::move(player));
     }
-    const auto setupDeadline = Clock::now() + std::chrono::seconds(60);
-    while (started.load() < static_cast<int>(players.size()) && Clock::now() < setupDeadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Pings go out from the start, as a real client's keep-alive does: a started battle whose
+    // players stay silent for 10 s is ended by the server.
+    std::vector<Clock::time_point> nextBundle(players.size());
+    std::vector<Clock::time_point> nextPing(players.size(), Clock::now());
+    const auto runLoad = [&](const std::function<bool()>& done, bool bundles) {
+      while (!done()) {
+        const auto now = Clock::now();
+        for (std::size_t i = 0; i < players.size(); ++i) {
+          if (bundles && now >= nextBundle[i]) {
+            nextBundle[i] += kBundleInterval;
+            players[i]->SendBundle();
+          }
+          if (now >= nextPing[i]) {
+            nextPing[i] = now + kPingInterval;
+            players[i]->SendPing();
+          }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    };
+    const auto setupDeadline = Clock::now() + std::chrono::seconds(30);
+    runLoad([&] { return started.load() >= static_cast<int>(players.size()) || Clock::now() >= setupDeadline; },
+            false);
     // Spread the players' sends over the interval, as players joining at different times are.
     const auto steadyStart = Clock::now();
-    std::vector<Clock::time_point> nextBundle(players.size());
-    std::vector<Clock::time_point> nextPing(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
       nextBundle[i] = steadyStart + kBundleInterval * static_cast<int>(i % 200) / 200;
-      nextPing[i] = steadyStart + kPingInterval * static_cast<int>(i % 1000) / 1000;
     }
-    while (Clock::now() - steadyStart < steadySeconds) {
-      const auto now = Clock::now();
-      for (std::size_t i = 0; i < players.size(); ++i) {
-        if (now >= nextBundle[i]) {
-          nextBundle[i] += kBundleInterval;
-          players[i]->SendBundle();
-        }
-        if (now >= nextPing[i]) {
-          nextPing[i] += kPingInterval;
-          players[i]->SendPing();
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    runLoad([&] { return Clock::now() - steadyStart >= steadySeconds; }, true);
     const int held = static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& p) { return p->Open(); }));
     for (const auto& player : players) {
       player->Close();
