@@ -5,18 +5,12 @@
 #include <limits>
 #include <msgpack.hpp>
 
+#include "stage/net/TypedObjectCheck.h"
+
 namespace stage::net {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "float arrays are written in host order");
-
-// Bounds on what one msgpack header may claim: the parser reserves memory for a container's
-// claimed element count before it reads the elements, so these keep a tiny frame from asking for
-// a huge allocation.
-constexpr std::size_t kMaxArrayElements = 4096;
-constexpr std::size_t kMaxMapEntries = 256;
-constexpr std::size_t kMaxStringBytes = 65536;
-constexpr std::size_t kMaxExtBytes = 4 * kMaxArrayElements;
 
 using Packer = msgpack::packer<msgpack::sbuffer>;
 
@@ -80,62 +74,47 @@ void PackObject(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& obj
   PackEntries(packer, buffer, object);
 }
 
-Status ReadObject(const msgpack::object& source, TypedObject* into);
+Status ReadObject(const msgpack::object& source, TypedObject& into);
 
-// Checks one value and, unless `into` is null (checking only), puts it there under the key.
-Status ReadValue(const msgpack::object& source, std::string_view key, TypedObject* into) {
+Status ReadValue(const msgpack::object& source, std::string_view key, TypedObject& into) {
   switch (source.type) {
     case msgpack::type::STR:
-      if (into != nullptr) {
-        into->PutUtfString(key, std::string(source.via.str.ptr, source.via.str.size));
-      }
+      into.PutUtfString(key, std::string(source.via.str.ptr, source.via.str.size));
       return Status::Ok();
     case msgpack::type::POSITIVE_INTEGER:
       if (source.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
       }
-      if (into != nullptr) {
-        into->PutInt(key, static_cast<std::int32_t>(source.via.u64));
-      }
+      into.PutInt(key, static_cast<std::int32_t>(source.via.u64));
       return Status::Ok();
     case msgpack::type::NEGATIVE_INTEGER:
       if (source.via.i64 < std::numeric_limits<std::int32_t>::min()) {
         return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
       }
-      if (into != nullptr) {
-        into->PutInt(key, static_cast<std::int32_t>(source.via.i64));
-      }
+      into.PutInt(key, static_cast<std::int32_t>(source.via.i64));
       return Status::Ok();
     case msgpack::type::FLOAT32:
-      if (into != nullptr) {
-        into->PutFloat(key, static_cast<float>(source.via.f64));
-      }
+      into.PutFloat(key, static_cast<float>(source.via.f64));
       return Status::Ok();
     case msgpack::type::BOOLEAN:
-      if (into != nullptr) {
-        into->PutBool(key, source.via.boolean);
-      }
+      into.PutBool(key, source.via.boolean);
       return Status::Ok();
     case msgpack::type::MAP: {
       TypedObject nested;
-      if (auto read = ReadObject(source, into != nullptr ? &nested : nullptr); !read) {
+      if (auto read = ReadObject(source, nested); !read) {
         return read;
       }
-      if (into != nullptr) {
-        into->PutObject(key, std::move(nested));
-      }
+      into.PutObject(key, std::move(nested));
       return Status::Ok();
     }
     case msgpack::type::ARRAY: {
-      std::vector<TypedObject> elements(into != nullptr ? source.via.array.size : 0);
+      std::vector<TypedObject> elements(source.via.array.size);
       for (std::uint32_t i = 0; i < source.via.array.size; ++i) {
-        if (auto read = ReadObject(source.via.array.ptr[i], into != nullptr ? &elements[i] : nullptr); !read) {
+        if (auto read = ReadObject(source.via.array.ptr[i], elements[i]); !read) {
           return read;
         }
       }
-      if (into != nullptr) {
-        into->PutObjectArray(key, std::move(elements));
-      }
+      into.PutObjectArray(key, std::move(elements));
       return Status::Ok();
     }
     case msgpack::type::EXT: {
@@ -143,11 +122,9 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
       if (source.via.ext.type() != kFloatArrayExtType || bytes % sizeof(float) != 0) {
         return Status::Fail("unknown extension value under \"" + std::string(key) + "\"");
       }
-      if (into != nullptr) {
-        std::vector<float> floats(bytes / sizeof(float));
-        std::memcpy(floats.data(), source.via.ext.data(), bytes);
-        into->PutFloatArray(key, std::move(floats));
-      }
+      std::vector<float> floats(bytes / sizeof(float));
+      std::memcpy(floats.data(), source.via.ext.data(), bytes);
+      into.PutFloatArray(key, std::move(floats));
       return Status::Ok();
     }
     default:
@@ -155,25 +132,19 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
   }
 }
 
-std::string_view KeyOf(const msgpack::object_kv& entry) { return {entry.key.via.str.ptr, entry.key.via.str.size}; }
-
-Status ReadObject(const msgpack::object& source, TypedObject* into) {
+Status ReadObject(const msgpack::object& source, TypedObject& into) {
   if (source.type != msgpack::type::MAP) {
     return Status::Fail("expected an object");
   }
-  if (into != nullptr) {
-    into->Reserve(source.via.map.size);
-  }
+  into.Reserve(source.via.map.size);
   for (std::uint32_t i = 0; i < source.via.map.size; ++i) {
     const msgpack::object_kv& entry = source.via.map.ptr[i];
     if (entry.key.type != msgpack::type::STR) {
       return Status::Fail("object key is not a string");
     }
-    const std::string_view key = KeyOf(entry);
-    for (std::uint32_t earlier = 0; earlier < i; ++earlier) {
-      if (KeyOf(source.via.map.ptr[earlier]) == key) {
-        return Status::Fail("key \"" + std::string(key) + "\" appears twice");
-      }
+    const std::string_view key(entry.key.via.str.ptr, entry.key.via.str.size);
+    if (into.ContainsKey(key)) {
+      return Status::Fail("key \"" + std::string(key) + "\" appears twice");
     }
     if (auto read = ReadValue(entry.val, key, into); !read) {
       return read;
@@ -277,16 +248,18 @@ Result<PartlyDecoded> DecodeKeepingObjectRaw(std::string_view bytes, std::string
       return Decoded::Fail("key \"" + std::string(name) + "\" appears twice");
     }
     const std::size_t valueStart = offset;
+    if (!rawKey.empty() && name == rawKey) {
+      if (auto checked = CheckEncodedObject(bytes, offset); !checked) {
+        return Decoded::FailFrom(checked);
+      }
+      decoded.raw = std::string(bytes.substr(valueStart, offset - valueStart));
+      continue;
+    }
     const auto value = UnpackAt(bytes, offset);
     if (!value) {
       return Decoded::FailFrom(value);
     }
-    if (!rawKey.empty() && name == rawKey) {
-      if (auto checked = ReadObject(value.Value().get(), nullptr); !checked) {
-        return Decoded::FailFrom(checked);
-      }
-      decoded.raw = std::string(bytes.substr(valueStart, offset - valueStart));
-    } else if (auto read = ReadValue(value.Value().get(), name, &decoded.fields); !read) {
+    if (auto read = ReadValue(value.Value().get(), name, decoded.fields); !read) {
       return Decoded::FailFrom(read);
     }
   }

@@ -17,6 +17,13 @@ namespace stage::net {
 inline constexpr std::int8_t kFloatArrayExtType = 1;
 // Deepest nesting of maps and arrays accepted; the protocol itself needs eight.
 inline constexpr std::size_t kMaxNestingDepth = 16;
+// Bounds on what one msgpack header may claim: the parser reserves memory for a container's
+// claimed element count before it reads the elements, so these keep a tiny frame from asking for
+// a huge allocation.
+inline constexpr std::size_t kMaxArrayElements = 4096;
+inline constexpr std::size_t kMaxMapEntries = 256;
+inline constexpr std::size_t kMaxStringBytes = 65536;
+inline constexpr std::size_t kMaxExtBytes = 4 * kMaxArrayElements;
 
 [[nodiscard]] std::string EncodeTypedObject(const TypedObject& object);
 [[nodiscard]] Result<TypedObject> DecodeTypedObject(std::string_view bytes);
