@@ -2,26 +2,35 @@
 
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
+#include "Content/Menu/MainMenuScene.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Varnhold/Scene/SceneLevel.h"
-#include "Varnhold/Scene/SceneMainMenu.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/core/Templates.h"
 
 namespace Content {
+namespace {
+
+// A battle scene still to come: its card and the battle's marker.
+auto PlaceholderBattle(const char* titleId) {
+  return [titleId](stage::Scene& scene) {
+    Launch::BuildPlaceholderScreen(scene, titleId);
+    scene.CreateObject("SceneLevel").AddComponent<Varnhold::Scene::SceneLevel>();
+  };
+}
+
+}  // namespace
 
 void RegisterLaunchContent() {
   RegisterSmallDialogTemplates();
   Dialogs::RegisterMenuDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
-  stage::SceneRegistry::Register(kMainMenuScene, [](stage::Scene& scene) {
-    Launch::BuildPlaceholderScreen(scene, "screen_main_menu");
-    scene.CreateObject("SceneMainMenu").AddComponent<Varnhold::Scene::SceneMainMenu>();
-  });
-  stage::SceneRegistry::Register(kTutorialScene, [](stage::Scene& scene) {
-    Launch::BuildPlaceholderScreen(scene, "screen_tutorial_battle");
-    scene.CreateObject("SceneLevel").AddComponent<Varnhold::Scene::SceneLevel>();
+  stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);
+  stage::SceneRegistry::Register(kTutorialScene, PlaceholderBattle("screen_tutorial_battle"));
+  stage::SceneRegistry::Register(kLevelScene, PlaceholderBattle("screen_battle"));
+  stage::SceneRegistry::Register(kUpgradeScene, [](stage::Scene& scene) {
+    Launch::BuildPlaceholderScreen(scene, "screen_upgrade");
   });
 }
 

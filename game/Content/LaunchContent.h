@@ -7,6 +7,8 @@ namespace Content {
 inline constexpr const char* kLaunchScene = "Launcher";
 inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kTutorialScene = "LevelSceneTutorial";
+inline constexpr const char* kLevelScene = "LevelScene";
+inline constexpr const char* kUpgradeScene = "UpgradeScene";
 inline constexpr const char* kLoadingTemplate = "Prefabs/Loading";
 
 // Registers the scenes and templates above, and the dialog templates the manager object lists;

@@ -144,7 +144,8 @@ TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
     const char* scene;
     const char* title;
   };
-  for (const Case& row : {Case{kMainMenuScene, "Main Menu"}, Case{kTutorialScene, "Tutorial Battle"}}) {
+  for (const Case& row :
+       {Case{kUpgradeScene, "Upgrades"}, Case{kTutorialScene, "Tutorial Battle"}, Case{kLevelScene, "Battle"}}) {
     Open(row.scene);
     SCOPED_TRACE(row.scene);
     ExpectAllAlive();

@@ -38,6 +38,12 @@ class DialogBase : public stage::Component, public IDialog {
   void OnButtonCloseClicked();
   virtual void OnClickOutSide();
 
+  // The four callback lists, also for callers that only know a dialog by its class name.
+  void AddWillShow(std::function<void()> action) { willShowActions.push_back(std::move(action)); }
+  void AddDidShow(std::function<void()> action) { didShowActions.push_back(std::move(action)); }
+  void AddWillHide(std::function<void()> action) { willHideActions.push_back(std::move(action)); }
+  void AddDidHide(std::function<void()> action) { didHideActions.push_back(std::move(action)); }
+
  protected:
   DialogBase() = default;
   DialogBase(const DialogBase&) = default;
@@ -53,11 +59,6 @@ class DialogBase : public stage::Component, public IDialog {
   [[nodiscard]] virtual std::string Screen() const = 0;
   void OnCreate() override;
   void OnDestroy() override;
-
-  void AddWillShow(std::function<void()> action) { willShowActions.push_back(std::move(action)); }
-  void AddDidShow(std::function<void()> action) { didShowActions.push_back(std::move(action)); }
-  void AddWillHide(std::function<void()> action) { willHideActions.push_back(std::move(action)); }
-  void AddDidHide(std::function<void()> action) { didHideActions.push_back(std::move(action)); }
 
   bool m_CloseClicked = false;
   bool m_OutSideClicked = false;

@@ -1,0 +1,10 @@
+#include "Varnhold/Manager/Platform/InAppUpdate.h"
+
+namespace Varnhold::Manager {
+
+InAppUpdate& InAppUpdate::Current() {
+  static InAppUpdate service;
+  return service;
+}
+
+}  // namespace Varnhold::Manager

@@ -1,0 +1,24 @@
+#include "Varnhold/UI/Menu/MenuEntryButton.h"
+
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/core/Object.h"
+
+namespace Varnhold::UI {
+
+void MenuEntryButton::OnStart() { CheckLocked(); }
+
+void MenuEntryButton::CheckLocked() {
+  using Manager::ServiceLocator;
+  if (!ServiceLocator::HasService<Manager::LevelStoreManager>()) return;
+  locked_ = !(unlockLevel < ServiceLocator::Resolve<Manager::LevelStoreManager>().GetLastLevel());
+  if (button) button->SetInteractable(!locked_);
+  if (lockObject) lockObject->SetActive(locked_);
+  UpdateReminder();
+}
+
+void MenuEntryButton::UpdateReminder() {
+  if (reminder) reminder->SetActive(HasReminder());
+}
+
+}  // namespace Varnhold::UI
