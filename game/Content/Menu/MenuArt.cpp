@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/Bind.h"
 #include "Content/Menu/MenuIcons.h"
 
 namespace Content::Menu {
@@ -92,6 +93,8 @@ Varnhold::UI::GemBar& CurrencyBar(stage::Object& parent) {
   gemBar.coinPlus = coins.plus;
   gemBar.flyGems = &FlyTemplate(object, "FlyGem", kGemIcon);
   gemBar.flyCoins = &FlyTemplate(object, "FlyCoin", kCoinIcon);
+  Bind(*gems.button, gemBar, &Varnhold::UI::GemBar::OnGemsButtonClicked);
+  Bind(*coins.button, gemBar, &Varnhold::UI::GemBar::OnCoinsButtonClicked);
   return gemBar;
 }
 
