@@ -21,7 +21,7 @@ using Varnhold::UI::MenuEntryButton;
 using Varnhold::UI::ShopBooster;
 using Varnhold::UI::ShopBoosterButton;
 
-constexpr stage::Vector2 kWindowSize{820.0F, 470.0F};
+constexpr stage::Vector2 kWindowSize{760.0F, 450.0F};
 constexpr stage::Vector2 kTileSize{140.0F, 168.0F};
 constexpr stage::Color kHighlightGold{1.0F, 0.84F, 0.30F, 1.0F};
 constexpr stage::Color kLockShade{0.05F, 0.04F, 0.08F, 0.72F};
@@ -34,15 +34,15 @@ struct TileSpot {
 };
 
 constexpr std::array<TileSpot, 9> kTileSpots{{
-    {BoosterType::MinerHarder, 0, {-330.0F, 86.0F}},
-    {BoosterType::SwordRage, 0, {-180.0F, 86.0F}},
-    {BoosterType::RainArrow, 0, {-30.0F, 86.0F}},
-    {BoosterType::SpearMadness, 0, {-330.0F, -104.0F}},
-    {BoosterType::StatueTurret, 0, {-180.0F, -104.0F}},
-    {BoosterType::Griffon, 0, {-30.0F, -104.0F}},
-    {BoosterType::Healer, 1, {-330.0F, 86.0F}},
-    {BoosterType::Ambush, 1, {-180.0F, 86.0F}},
-    {BoosterType::GoldenSpear, 1, {-30.0F, 86.0F}},
+    {BoosterType::MinerHarder, 0, {-290.0F, 80.0F}},
+    {BoosterType::SwordRage, 0, {-145.0F, 80.0F}},
+    {BoosterType::RainArrow, 0, {0.0F, 80.0F}},
+    {BoosterType::SpearMadness, 0, {-290.0F, -106.0F}},
+    {BoosterType::StatueTurret, 0, {-145.0F, -106.0F}},
+    {BoosterType::Griffon, 0, {0.0F, -106.0F}},
+    {BoosterType::Healer, 1, {-290.0F, 80.0F}},
+    {BoosterType::Ambush, 1, {-145.0F, 80.0F}},
+    {BoosterType::GoldenSpear, 1, {0.0F, 80.0F}},
 }};
 
 // The icon table's order, as the panel reads it.
@@ -65,8 +65,8 @@ stage::Text& Localized(stage::Text& text, std::string textId) {
 
 // A gem icon and a price, side by side.
 stage::Text& PriceRow(stage::Object& parent, float y, int fontSize, const stage::Color& color) {
-  IconImage(parent, "Gem", kGemIcon, {{34.0F, 34.0F}, {-34.0F, y}});
-  stage::Text& price = Art::Label(parent, "Price", "0", fontSize, color, {{90.0F, 36.0F}, {18.0F, y}});
+  IconImage(parent, "Gem", kGemIcon, {{34.0F, 34.0F}, {-30.0F, y}});
+  stage::Text& price = Art::Label(parent, "Price", "0", fontSize, color, {{90.0F, 36.0F}, {32.0F, y}});
   price.SetAlignment(stage::TextAnchor::MiddleLeft);
   return price;
 }
@@ -84,7 +84,8 @@ ShopBoosterButton& Tile(stage::Object& page, const TileSpot& spot) {
   button.highlight = &glow.GetObject();
   stage::RectTransform& body = Art::Panel(tile, "Body", kPlateLight, {kTileSize, {0.0F, 0.0F}}, 3.0F);
   button.button = &body.GetObject().AddComponent<stage::Button>();
-  button.ball = &Dialogs::Plain(body.GetObject(), "Ball", Art::kGold.WithAlpha(0.16F), {{112.0F, 112.0F}, {0.0F, 22.0F}});
+  button.ball = &IconImage(body.GetObject(), "Ball", kBallIcon, {{116.0F, 116.0F}, {0.0F, 22.0F}});
+  button.ball->SetColor(Art::kGold);
   button.icon = &IconImage(body.GetObject(), "Icon", BoosterIcon(spot.type), {{104.0F, 104.0F}, {0.0F, 22.0F}});
   stage::RectTransform& count = Art::Panel(body.GetObject(), "Count", Art::kInk, {{46.0F, 32.0F}, {44.0F, 64.0F}}, 2.0F);
   count.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
@@ -113,8 +114,8 @@ Tabs TabPages(stage::Object& window, ShopBooster& panel) {
   const std::array<const char*, ShopBooster::kTabCount> names{"I", "II"};
   const std::array<BoosterType, ShopBooster::kTabCount> firstOfTab{BoosterType::MinerHarder, BoosterType::Healer};
   for (int tab = 0; tab < ShopBooster::kTabCount; ++tab) {
-    const float x = -330.0F + 130.0F * static_cast<float>(tab);
-    stage::RectTransform& rect = Box(window, std::string("Tab") + names[tab], {{118.0F, 44.0F}, {x, 206.0F}});
+    const float x = -290.0F + 130.0F * static_cast<float>(tab);
+    stage::RectTransform& rect = Box(window, std::string("Tab") + names[tab], {{118.0F, 44.0F}, {x, 196.0F}});
     stage::Button& button = Dialogs::MakePill(rect.GetObject(), kPlateLight, {118.0F, 44.0F});
     stage::Image& mark = Dialogs::Plain(rect.GetObject(), "Selected", Art::kGold, {{118.0F, 44.0F}, {0.0F, 0.0F}});
     tabs.selected[tab] = &mark.GetObject();
@@ -134,13 +135,13 @@ Tabs TabPages(stage::Object& window, ShopBooster& panel) {
 }
 
 void Detail(stage::Object& window, ShopBooster& panel) {
-  stage::RectTransform& detail = Art::Panel(window, "Detail", Art::kInk.WithAlpha(0.55F), {{300.0F, 430.0F}, {240.0F, -6.0F}}, 3.0F);
+  stage::RectTransform& detail = Art::Panel(window, "Detail", Art::kInk.WithAlpha(0.55F), {{290.0F, 414.0F}, {222.0F, -6.0F}}, 3.0F);
   stage::Object& object = detail.GetObject();
-  panel.boosterIcon = &IconImage(object, "Icon", BoosterIcon(BoosterType::MinerHarder), {{132.0F, 132.0F}, {0.0F, 124.0F}});
-  panel.boosterTitle = &Art::Label(object, "Title", "", 30, Art::kGold, {{290.0F, 44.0F}, {0.0F, 32.0F}});
-  panel.boosterDescription = &Dialogs::Paragraph(object, "Description", 22, {{270.0F, 120.0F}, {0.0F, -56.0F}});
+  panel.boosterIcon = &IconImage(object, "Icon", BoosterIcon(BoosterType::MinerHarder), {{124.0F, 124.0F}, {0.0F, 122.0F}});
+  panel.boosterTitle = &Art::Label(object, "Title", "", 30, Art::kGold, {{280.0F, 44.0F}, {0.0F, 36.0F}});
+  panel.boosterDescription = &Dialogs::Paragraph(object, "Description", 22, {{272.0F, 120.0F}, {0.0F, -52.0F}});
   panel.boosterDescription->SetColor(Art::kParchment);
-  stage::RectTransform& buy = Box(object, "BuyBooster", {{220.0F, 64.0F}, {0.0F, -170.0F}});
+  stage::RectTransform& buy = Box(object, "BuyBooster", {{220.0F, 64.0F}, {0.0F, -164.0F}});
   stage::Button& button = Dialogs::MakePill(buy.GetObject(), Dialogs::kButtonGreen, {220.0F, 64.0F});
   panel.boosterPrice = &PriceRow(buy.GetObject(), 0.0F, 32, Art::kInk);
   button.onClick.Connect(
@@ -223,13 +224,13 @@ void CornerButtons(stage::Object& screen, ShopBooster& panel) {
 }
 
 void PlayButton(stage::Object& screen, ShopBooster& panel) {
-  stage::RectTransform& cost = Plate(screen, "PlayCost", {{180.0F, 54.0F}, {-176.0F, 166.0F}, {1.0F, 0.0F}});
+  stage::RectTransform& cost = Plate(screen, "PlayCost", {{180.0F, 54.0F}, {-140.0F, 158.0F}, {1.0F, 0.0F}});
   IconImage(cost.GetObject(), "Coin", kCoinIcon, {{40.0F, 40.0F}, {-50.0F, -2.0F}});
   panel.playCostText = &Art::Label(cost.GetObject(), "Cost", "0", 30, Art::kParchment, {{100.0F, 44.0F}, {20.0F, -2.0F}});
   stage::Button& play =
-      Dialogs::PillButton(screen, "PlayButton", "play", Dialogs::kButtonGreen, {{300.0F, 100.0F}, {-176.0F, 82.0F}, {1.0F, 0.0F}});
+      Dialogs::PillButton(screen, "PlayButton", "play", Dialogs::kButtonGreen, {{240.0F, 96.0F}, {-140.0F, 74.0F}, {1.0F, 0.0F}});
   Bind(play, panel, &ShopBooster::OnPlayButtonClicked);
-  stage::Image& hand = IconImage(screen, "HandOnPlay", kHandIcon, {{90.0F, 90.0F}, {-300.0F, 40.0F}, {1.0F, 0.0F}});
+  stage::Image& hand = IconImage(screen, "HandOnPlay", kHandIcon, {{90.0F, 90.0F}, {-262.0F, 34.0F}, {1.0F, 0.0F}});
   hand.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 40.0F});
   hand.GetObject().SetActive(false);
   panel.handOnPlay = &hand.GetObject();
@@ -274,7 +275,7 @@ ShopBooster& BuildBoosterPanel(stage::Object& screen) {
   LevelPlate(screen, panel);
   CornerButtons(screen, panel);
   MenuEntries(screen, panel);
-  stage::RectTransform& window = Plate(screen, "BoosterWindow", {kWindowSize, {76.0F, -20.0F}});
+  stage::RectTransform& window = Plate(screen, "BoosterWindow", {kWindowSize, {-20.0F, -6.0F}});
   const Tabs tabs = TabPages(window.GetObject(), panel);
   for (int tab = 0; tab < ShopBooster::kTabCount; ++tab) {
     panel.tabPages[tab] = tabs.pages[tab];

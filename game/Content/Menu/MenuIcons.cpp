@@ -201,6 +201,7 @@ void RegisterMenuIcons() {
   RegisterIcon(kLikeIcon, LikeArt(), kIconPx);
   RegisterIcon(kLockIcon, LockArt(), kIconPx);
   RegisterIcon(kHandIcon, HandArt(), kIconPx);
+  RegisterIcon(kBallIcon, {Disc({0.5F, 0.5F}, 0.48F, kWhite)}, kIconPx);
   for (int value = 0; value <= static_cast<int>(BoosterType::Ambush); ++value) {
     const auto type = static_cast<BoosterType>(value);
     RegisterIcon(BoosterIcon(type), BoosterArt(type), kIconPx);

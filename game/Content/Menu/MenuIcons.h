@@ -18,6 +18,8 @@ inline constexpr const char* kSettingsIcon = "Textures/Menu/Settings";
 inline constexpr const char* kLikeIcon = "Textures/Menu/Like";
 inline constexpr const char* kLockIcon = "Textures/Menu/Lock";
 inline constexpr const char* kHandIcon = "Textures/Menu/Hand";
+// A plain white disc, tinted where it is used.
+inline constexpr const char* kBallIcon = "Textures/Menu/Ball";
 
 // "Textures/Boosters/<name>".
 [[nodiscard]] std::string BoosterIcon(Engine::Strategy::BoosterType type);
