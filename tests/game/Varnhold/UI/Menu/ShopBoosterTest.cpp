@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include <memory>
+#include <stdexcept>
+
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
+#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "game/Varnhold/UI/Menu/MenuWorld.h"
 #include "stage/core/SceneManager.h"
-#include "stage/locale/Localization.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -15,6 +18,22 @@ using Engine::Strategy::BoosterType;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// A booster stock whose additions fail, as a storage fault in the middle of a purchase would.
+class FailingStock final : public Manager::BoosterStoreManager {
+ public:
+  explicit FailingStock(Manager::BoosterStoreManager& inner) : inner_(inner) {}
+  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  std::int32_t GetBoosterValue(BoosterType type) const override { return inner_.GetBoosterValue(type); }
+  void AddBooster(BoosterType) override { throw std::runtime_error("disk full"); }
+  void TakeBooster(BoosterType type) override { inner_.TakeBooster(type); }
+  const Manager::BoosterStock& GetBoosters() const override { return inner_.GetBoosters(); }
+  void SetEnableRecommend(bool value) override { inner_.SetEnableRecommend(value); }
+  bool EnableRecommend() const override { return inner_.EnableRecommend(); }
+
+ private:
+  Manager::BoosterStoreManager& inner_;
+};
 
 class ShopBoosterTest : public MenuTest {
  protected:
@@ -82,6 +101,19 @@ TEST_F(ShopBoosterTest, APurchaseIsSavedAsOneChangeBeforeItIsReported) {
   ASSERT_TRUE(restock.Initialize().Result());
   EXPECT_EQ(reread.Gems(), 50 - kMinerHarderPrice);
   EXPECT_EQ(restock.GetBoosterValue(BoosterType::MinerHarder), 1);
+}
+
+TEST_F(ShopBoosterTest, APurchaseThatFailsHalfWayKeepsTheGems) {
+  store_->SetIsHadBuyBooster(true);
+  store_->SetGems(50);
+  Manager::ServiceLocator::Register<FailingStock>(std::make_unique<FailingStock>(*boosters_));
+  journal_.clear();
+  Panel().OnBuyButtonClicked(BoosterType::MinerHarder);
+  EXPECT_EQ(store_->Gems(), 50);
+  Manager::DefaultStoreManager reread(data_, config_);
+  ASSERT_TRUE(reread.Initialize().Result());
+  EXPECT_EQ(reread.Gems(), 50);
+  EXPECT_THAT(Lines("conversion"), IsEmpty());
 }
 
 TEST_F(ShopBoosterTest, PlayNeedsTheLevelCostAndTwoQuickTapsPlayOnce) {
