@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Varnhold/Dialog/DialogNotEnough.h"
+#include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Dialog/DialogRate.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Ads/AdsManager.h"
@@ -186,7 +187,15 @@ Dialog::DialogBase* MainMenu::Open(const std::string& className) {
 void MainMenu::ShowHourlyGiftDialog() { (void)Open("DialogHourlyReward"); }
 void MainMenu::ShowSubscriptionGiftDialog() { (void)Open("DialogSubscriptionGift"); }
 void MainMenu::ShowShopDialog() { (void)Open("DialogShop"); }
-void MainMenu::OnLangueClicked() { (void)Open("DialogLangue"); }
+void MainMenu::OnLangueClicked() {
+  if (!canvasDialog) return;
+  auto* langue = Dialog::DialogLangue::Create();
+  if (langue == nullptr) return;
+  langue->Init([self = stage::Handle<MainMenu>(this)] {
+    if (self) self->OnLangueChanged();
+  });
+  langue->Show(*canvasDialog);
+}
 
 void MainMenu::ShowDialogNewTroop(EntityType type) {
   Audio().PlaySound(Manager::Audio::PopupWin, nullptr);

@@ -9,6 +9,8 @@
 #include "Varnhold/Analytics/ConvertTotName.h"
 #include "Varnhold/Analytics/Time.h"
 #include "Varnhold/Dialog/DialogCustom.h"
+#include "Varnhold/Dialog/Menu/DialogLangue.h"
+#include "Varnhold/Dialog/Menu/DialogSettings.h"
 #include "Varnhold/Manager/Audio/Audio.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
@@ -100,8 +102,8 @@ void ShopBooster::Initialized(stage::Canvas& canvas, ShopBoosterCallback callbac
   Init();
   if (!fromMainMenu) return;
   const stage::Handle<ShopBooster> self(this);
-  languageChanged_ = stage::Localization::Main().LocaleChanged.Connect(
-      [self](const std::string&) {
+  languageChanged_ = Dialog::DialogLangue::EventLangueChanged.Connect(
+      [self] {
         if (self) self->OnLanguageChanged();
       },
       Life());
@@ -410,7 +412,7 @@ void ShopBooster::OnSubscriptionGiftButtonClicked() {
 void ShopBooster::OnSettingsButtonClicked() {
   MenuClick("Settings Button", [canvas = canvasDialog_] {
     if (!canvas) return;
-    if (auto* settings = CreateDialogByName("DialogSettings")) settings->Show(*canvas);
+    if (auto* settings = Dialog::DialogSettings::Create()) settings->Show(*canvas);
   });
 }
 
