@@ -2,6 +2,9 @@
 // searches and the army's orders use.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "Engine/Components/EntityComponent.h"
 #include "Engine/Components/ReceiverType.h"
 #include "Engine/Entities/FactionType.h"
@@ -28,7 +31,8 @@ class FactionComponent final : public stage::ComponentOf<FactionComponent, Entit
         inRearArea_(other.inRearArea_) {}
 
   [[nodiscard]] Entities::FactionType Faction() const { return faction_; }
-  void SetFaction(Entities::FactionType faction) { faction_ = faction; }
+  // Stores the side, then dresses an enemy unit in the enemy skin (SetSkin).
+  void SetFaction(Entities::FactionType faction);
   [[nodiscard]] ReceiverType Receiver() const { return receiverType_; }
   void SetReceiver(ReceiverType receiver) { receiverType_ = receiver; }
   // Components of the same object, set by the unit provider.
@@ -46,6 +50,15 @@ class FactionComponent final : public stage::ComponentOf<FactionComponent, Entit
   [[nodiscard]] bool IsBehindTheBase() const;
   // On its own side of the line kBaseAreaReach past the battle's centre; false without a world.
   [[nodiscard]] bool IsInBaseArea() const;
+
+  // An enemy unit (neither a statue nor of unknown kind) wears "Enemy" (a minion) or "Enemy0".
+  void SetSkin();
+  void SetSkin(const std::string& skin);
+  // The skin the skin service gives for the upgrade total; "viking" skins switch the skeleton to
+  // its alternative data first.
+  void SetSkinWithSkill(std::int32_t skill);
+  // "statue1" to "statue5" by campaign level: two levels per skin, 5 above level 7 or below 0.
+  void SetStatueSkinWithLevel(std::int32_t level);
 
  private:
   Entities::FactionType faction_ = Entities::FactionType::Unknown;

@@ -11,6 +11,7 @@
 #include "Engine/Components/KillTrigger.h"
 #include "Engine/Components/PointComponent.h"
 #include "Engine/Components/Poolable.h"
+#include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/Entity.h"
 #include "Engine/Manager/ILevelManager.h"
@@ -36,7 +37,8 @@ constexpr CachedKind KindOf() {
 }
 
 constexpr std::array kCachedKinds{KindOf<Components::FactionComponent>(), KindOf<Components::Updater>(),
-                                  KindOf<Components::HasBehavior>(), KindOf<Components::PointComponent>()};
+                                  KindOf<Components::HasBehavior>(), KindOf<Components::PointComponent>(),
+                                  KindOf<Components::SkeletonAnimation>()};
 
 // Removal swaps the last element into the freed place and corrects its recorded position.
 template <typename Item>

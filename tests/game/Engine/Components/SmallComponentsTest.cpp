@@ -6,6 +6,7 @@
 #include "Engine/Components/CollisionDetector.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/HasBehavior.h"
+#include "Engine/Components/SkeletonAnimation.h"
 #include "game/Engine/WorldFixture.h"
 #include "stage/behavior/BehaviorTreeRunner.h"
 #include "stage/behavior/ITreeTaskProvider.h"
@@ -67,6 +68,29 @@ TEST_F(SmallComponentsTest, TheBaseAreaReachesFourUnitsPastTheCentre) {
     unit.GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
     world_->AddEntity(unit);
     EXPECT_EQ(unit.GetObject().GetComponent<Components::FactionComponent>()->IsInBaseArea(), c.inArea) << c.x;
+  }
+}
+
+TEST_F(SmallComponentsTest, EnemyUnitsAndStatuesGetTheirSkins) {
+  using Entities::EntityType;
+  struct Case {
+    EntityType type;
+    const char* skin;
+  };
+  for (const Case& c : {Case{EntityType::Minion, "Enemy"}, Case{EntityType::Sword, "Enemy0"},
+                        Case{EntityType::Statue, ""}}) {
+    Sword& unit = Make<Sword>("Unit", FactionType::Unknown, c.type);
+    auto& skin = unit.GetObject().AddComponent<Components::SkeletonAnimation>();
+    unit.GetObject().AddComponent<Components::FactionComponent>().SetFaction(FactionType::Enemy);
+    EXPECT_EQ(skin.Skin(), c.skin) << Entities::EntityTypeNames().Name(c.type);
+  }
+  Sword& statue = Make<Sword>("Statue", FactionType::Ally, EntityType::Statue);
+  auto& skin = statue.GetObject().AddComponent<Components::SkeletonAnimation>();
+  auto& faction = *statue.GetObject().GetComponent<Components::FactionComponent>();
+  for (const auto& [level, name] : {std::pair{8, "statue5"}, std::pair{-1, "statue5"}, std::pair{3, "statue2"},
+                                    std::pair{0, "statue1"}, std::pair{7, "statue4"}}) {
+    faction.SetStatueSkinWithLevel(level);
+    EXPECT_EQ(skin.Skin(), name) << level;
   }
 }
 
