@@ -71,7 +71,7 @@ void AdNetworkSdk::OpenDebugger() {
 
 Task<void> AdNetworkSdk::RunStart() {
   co_await BindLiveness(life_.Watch());
-  co_await Delay(settings_.initDelayMs);
+  co_await Delay(settings_.initDelayMs, TimeKind::Real);
   startAnswer_ = settings_.initSuccess;
   NoteSdk("event", "on_started", {{"success", startAnswer_}});
   started_.Raise(AdNetworkStartReport{startAnswer_});
@@ -93,7 +93,7 @@ void AdNetworkSdk::Show(AdNetworkFormat format, const std::string& adUnitId) {
 
 Task<void> AdNetworkSdk::RunLoad(AdNetworkFormat format, std::string adUnitId) {
   co_await BindLiveness(life_.Watch());
-  co_await Delay(NextLoadDelayMs());
+  co_await Delay(NextLoadDelayMs(), TimeKind::Real);
   switch (NextLoadOutcome(format)) {
     case AdLoadOutcome::Fill: {
       ready_.insert({format, adUnitId});
@@ -131,7 +131,7 @@ Task<void> AdNetworkSdk::RunShow(AdNetworkFormat format, std::string adUnitId) {
     mode = AdShowMode::AutoComplete;
   }
   if (settings_.displayDelayMs > 0) {
-    co_await Delay(settings_.displayDelayMs);
+    co_await Delay(settings_.displayDelayMs, TimeKind::Real);
   } else {
     co_await NextFrame();
   }
@@ -151,7 +151,7 @@ Task<void> AdNetworkSdk::RunShow(AdNetworkFormat format, std::string adUnitId) {
   Note("event", "on_revenue", format, adUnitId, {{"network", info.networkName}, {"revenue", info.revenue}});
   Events(format).revenuePaid.Raise(adUnitId, info);
   if (mode == AdShowMode::NoHidden) co_return;
-  co_await Delay(settings_.autoShowMs);
+  co_await Delay(settings_.autoShowMs, TimeKind::Real);
   const bool rewarded = IsRewardedFormat(format) && mode == AdShowMode::AutoComplete;
   if (rewarded && !settings_.rewardDelayAfterHiddenMs) {
     Note("event", "on_reward", format, adUnitId);
@@ -196,7 +196,7 @@ Task<bool> AdNetworkSdk::Present(AdNetworkFormat format, const AdNetworkAdInfo& 
 
 Task<void> AdNetworkSdk::SendLateReward(AdNetworkFormat format, AdNetworkAdInfo info, std::int64_t delayMs) {
   co_await BindLiveness(life_.Watch());
-  co_await Delay(delayMs);
+  co_await Delay(delayMs, TimeKind::Real);
   Note("event", "on_reward", format, info.adUnitId, {{"late", true}});
   Events(format).reward.Raise(info.adUnitId, info);
 }
@@ -282,7 +282,7 @@ std::vector<AdNetworkView> AdNetworkSdk::Views() const {
 
 Task<void> AdNetworkSdk::RunView(AdNetworkFormat format, std::string adUnitId, Liveness viewLife) {
   co_await BindLiveness(viewLife);
-  co_await Delay(NextLoadDelayMs());
+  co_await Delay(NextLoadDelayMs(), TimeKind::Real);
   const auto refreshMs = static_cast<std::int64_t>(settings_.bannerRefreshSeconds * 1000.0);
   while (true) {
     View* view = FindView(format, adUnitId);
@@ -301,7 +301,7 @@ Task<void> AdNetworkSdk::RunView(AdNetworkFormat format, std::string adUnitId, L
       Events(format).loadFailed.Raise(adUnitId, AdNetworkError{settings_.failMessage});
     }
     // A handler may have destroyed the view; the next resumption then stops here.
-    co_await Delay(std::max<std::int64_t>(refreshMs, 1));
+    co_await Delay(std::max<std::int64_t>(refreshMs, 1), TimeKind::Real);
   }
 }
 

@@ -21,7 +21,7 @@ constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kNames = 
 }};
 
 Task<DependencyStatus> Answer(DependencySettings settings) {
-  co_await Delay(settings.delayMs);
+  co_await Delay(settings.delayMs, TimeKind::Real);
   if (settings.fails) throw std::runtime_error("The dependency check failed");
   co_return settings.status;
 }

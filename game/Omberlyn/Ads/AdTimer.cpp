@@ -8,7 +8,7 @@ namespace {
 
 stage::Task<void> Run(std::int64_t delayMs, stage::Liveness owner, std::function<void()> action) {
   co_await stage::BindLiveness(std::move(owner));
-  co_await stage::Delay(delayMs);
+  co_await stage::Delay(delayMs, stage::TimeKind::Real);
   action();
 }
 

@@ -54,7 +54,7 @@ stage::Task<void> AutoLoadAd::LoadLoop() {
     }
     if (loaded) break;
     ++retries;
-    co_await stage::Delay(RetryPauseMs(retries));
+    co_await stage::Delay(RetryPauseMs(retries), stage::TimeKind::Real);
   }
   loadTask_ = {};
 }

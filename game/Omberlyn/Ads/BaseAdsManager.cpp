@@ -121,7 +121,7 @@ stage::Task<void> BaseAdsManager::StartBridge(std::shared_ptr<StartCallback> cal
 
 stage::Task<void> BaseAdsManager::WaitForTimeOut(std::int64_t timeOutMs, std::shared_ptr<StartCallback> callback) {
   co_await stage::BindLiveness(life_.Watch());
-  co_await stage::Delay(timeOutMs);
+  co_await stage::Delay(timeOutMs, stage::TimeKind::Real);
   callback->timedOut = true;
   callback->Call(false);
 }

@@ -167,7 +167,7 @@ TEST_F(FrameTest, ScaledDelayFollowsEngineTimeAndRealDelayDoesNot) {
     *done = true;
   }(&scaledDone));
   Forget([](bool* done) -> Task<void> {
-    co_await Delay(100);
+    co_await Delay(100, TimeKind::Real);
     *done = true;
   }(&realDone));
   Frames(10);

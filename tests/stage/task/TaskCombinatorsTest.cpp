@@ -20,7 +20,7 @@ class TaskCombinatorsTest : public FrameFixture {};
 std::exception_ptr Failure(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
 Task<int> SlowFailure(bool& ran) {
-  co_await Delay(1000);
+  co_await Delay(1000, TimeKind::Real);
   ran = true;
   throw std::runtime_error("loser failed");
 }
@@ -45,7 +45,7 @@ TEST_F(TaskCombinatorsTest, WhenAnyGivesTheWinnerWhileALoserRunsOnAndFaultsQuiet
 TEST_F(TaskCombinatorsTest, WhenAnyOfMixedTypesAndOfFinishedOrFaultedInputs) {
   const CompletionSource<std::string> text;
   const CompletionSource<void> signal;
-  auto any = WhenAny(text.GetTask(), signal.GetTask(), Delay(1000));
+  auto any = WhenAny(text.GetTask(), signal.GetTask(), Delay(1000, TimeKind::Real));
   signal.TrySetException(Failure("winner failed"));
   EXPECT_EQ(any.Result(), 1U) << "a faulted winner still wins; the caller reads its fault";
 

@@ -45,7 +45,7 @@ TEST_F(TaskSchedulerTest, DelayCountsOnlyItsOwnClock) {
 }
 
 TEST_F(TaskSchedulerTest, DelayResumesAtTheFirstPumpAtOrAfterItsDueTime) {
-  auto delay = Delay(100);
+  auto delay = Delay(100, TimeKind::Real);
   for (int frame = 0; frame < 9; ++frame) {
     Frame(0.01);
     EXPECT_FALSE(delay.IsDone()) << "frame " << frame;
@@ -66,7 +66,7 @@ TEST_F(TaskSchedulerTest, TimersDueInOnePumpWakeEarliestFirst) {
 }
 
 TEST_F(TaskSchedulerTest, NonPositiveDelayIsAlreadyComplete) {
-  EXPECT_TRUE(Delay(0).IsDone());
+  EXPECT_TRUE(Delay(0, TimeKind::Real).IsDone());
   EXPECT_TRUE(Delay(-5, TimeKind::Scaled).IsDone());
 }
 
@@ -129,7 +129,7 @@ TEST_F(TaskSchedulerTest, ResetCancelsEveryWaiterAndFreesItsFrame) {
   int destroyed = 0;
   auto waiting = [](int& count) -> Task<void> {
     const FrameSentinel sentinel(count);
-    co_await Delay(1000);
+    co_await Delay(1000, TimeKind::Real);
     co_await Delay(1000, TimeKind::Scaled);
   }(destroyed);
   auto chained = [](Task<void> first) -> Task<void> { co_await first; }(waiting);

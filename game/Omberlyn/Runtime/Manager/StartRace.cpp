@@ -24,7 +24,7 @@ stage::Task<void> AwaitAnswer(StartRace race) {
 
 stage::Task<void> RaceAgainstTimeOut(StartRace race, float timeOutSeconds) {
   const auto timeOutMs = static_cast<std::int64_t>(timeOutSeconds * 1000.0F);
-  co_await stage::WhenAny(AwaitAnswer(std::move(race)), stage::Delay(timeOutMs));
+  co_await stage::WhenAny(AwaitAnswer(std::move(race)), stage::Delay(timeOutMs, stage::TimeKind::Real));
 }
 
 }  // namespace Omberlyn::Internal

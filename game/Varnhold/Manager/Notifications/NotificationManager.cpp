@@ -33,7 +33,7 @@ stage::Task<bool> NotificationManager::Initialize() {
 
 stage::Task<bool> NotificationManager::Start() {
   co_await stage::BindLiveness(life_.Watch());
-  co_await stage::WhenAny(StartLibrary(), stage::Delay(kStartWaitMs));
+  co_await stage::WhenAny(StartLibrary(), stage::Delay(kStartWaitMs, stage::TimeKind::Real));
   co_return true;
 }
 

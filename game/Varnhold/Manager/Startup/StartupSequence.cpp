@@ -23,7 +23,7 @@ stage::Task<void> InitializeService(std::string_view name, std::function<stage::
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
   stage::Log::Info(std::string(name) + " took " + std::to_string(tookMs) + " ms");
   ServiceLocator::CountInitializationStep();
-  co_await stage::Delay(StartupSequence::kStepPauseMs);
+  co_await stage::Delay(StartupSequence::kStepPauseMs, stage::TimeKind::Real);
 }
 
 // Each under its own class's registry name; the second data store replaces the first.

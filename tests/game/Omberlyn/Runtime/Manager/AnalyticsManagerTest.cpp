@@ -20,7 +20,7 @@ class RecordingBridge final : public Internal::IAnalyticsBridge {
       : answerMs_(answerMs), answer_(answer), calls_(calls) {}
 
   stage::Task<bool> Initialize() override {
-    co_await stage::Delay(answerMs_);
+    co_await stage::Delay(answerMs_, stage::TimeKind::Real);
     co_return answer_;
   }
   void LogScreen(const std::optional<std::string>& name) override { calls_.push_back("screen " + name.value_or("<null>")); }

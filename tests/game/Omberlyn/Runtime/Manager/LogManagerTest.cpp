@@ -18,7 +18,7 @@ class SlowLogBridge final : public Internal::ILogBridge {
   SlowLogBridge(std::int64_t answerMs, bool answer, std::vector<std::string>& written)
       : answerMs_(answerMs), answer_(answer), written_(written) {}
   stage::Task<bool> Initialize() override {
-    co_await stage::Delay(answerMs_);
+    co_await stage::Delay(answerMs_, stage::TimeKind::Real);
     co_return answer_;
   }
   void Log(const std::string& message) override { written_.push_back(message); }
