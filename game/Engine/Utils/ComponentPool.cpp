@@ -2,7 +2,9 @@
 
 #include "Engine/Entities/Entity.h"
 #include "Engine/Utils/ComponentPoolIndexer.h"
+#include "stage/base/Log.h"
 #include "stage/core/Object.h"
+#include "stage/core/Templates.h"
 
 namespace Engine::Utils {
 namespace {
@@ -13,6 +15,17 @@ ComponentPoolIndexer& IndexerOf(Entities::Entity& entity) {
 }
 
 }  // namespace
+
+std::unique_ptr<ComponentPool> ComponentPool::FromPath(std::string_view path) {
+  const stage::Object* prototype = stage::Templates::Load(path);
+  if (prototype == nullptr) return nullptr;
+  const auto* prefab = prototype->GetComponent<Entities::Entity>();
+  if (prefab == nullptr) {
+    stage::Log::Error("[ComponentPool] template " + std::string(path) + " has no entity");
+    return nullptr;
+  }
+  return std::make_unique<ComponentPool>(*prefab);
+}
 
 stage::Handle<Entities::Entity> ComponentPool::Clone() const {
   Entities::Entity& copy = stage::Object::Instantiate(*prefab_);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Utils/IObjectPool.h"
@@ -14,6 +16,9 @@ class ComponentPool final : public IObjectPool {
  public:
   // `prefab` is the entity of a template (or live) object and must outlive the pool.
   explicit ComponentPool(const Entities::Entity& prefab) : prefab_(&prefab) {}
+  // The pool of the entity template at a resource path; null (logged by the template service)
+  // when the path names no template, or one without an entity.
+  [[nodiscard]] static std::unique_ptr<ComponentPool> FromPath(std::string_view path);
 
   [[nodiscard]] const Entities::Entity& Prefab() const { return *prefab_; }
   [[nodiscard]] std::size_t Capacity() const { return active_.size() + inactive_.size(); }

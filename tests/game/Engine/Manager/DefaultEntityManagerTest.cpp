@@ -275,6 +275,17 @@ TEST_F(DefaultEntityManagerTest, PooledEntitiesComeBackAsTheSameObjectWithNothin
   stray.KillMe();
   Steps(1);
   EXPECT_TRUE(stray.GetObject().DestroyRequested());
+
+  // A pool of its own from the path, filled ahead of the first shot.
+  auto reserved = Utils::ComponentPool::FromPath("Test/Arrow");
+  ASSERT_NE(reserved, nullptr);
+  reserved->Reserve(3);
+  EXPECT_EQ(reserved->Capacity(), 3U);
+  Entities::Entity& first = reserved->Instantiate();
+  reserved->Destroy(first);
+  reserved->Destroy(first);
+  EXPECT_EQ(reserved->ActiveCount(), 0U) << "a second return changes nothing";
+  EXPECT_EQ(Utils::ComponentPool::FromPath("Test/None"), nullptr);
   stage::Templates::Unregister("Test/Arrow");
 }
 
