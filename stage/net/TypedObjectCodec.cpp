@@ -1,5 +1,6 @@
 #include "stage/net/TypedObjectCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -74,6 +75,15 @@ void PackObject(Packer& packer, msgpack::sbuffer& buffer, const TypedObject& obj
   PackEntries(packer, buffer, object);
 }
 
+// A key for an error text: failure texts end up in log lines, so a peer's key is shown only when
+// it is short and plain.
+std::string Quoted(std::string_view key) {
+  constexpr std::size_t kMaxShownKeyBytes = 16;
+  const bool plain = key.size() <= kMaxShownKeyBytes &&
+                     std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7f && c != '"'; });
+  return plain ? "key \"" + std::string(key) + "\"" : std::string("a key");
+}
+
 Status ReadObject(const msgpack::object& source, TypedObject& into);
 
 Status ReadValue(const msgpack::object& source, std::string_view key, TypedObject& into) {
@@ -83,13 +93,13 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
       return Status::Ok();
     case msgpack::type::POSITIVE_INTEGER:
       if (source.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
+        return Status::Fail("integer out of range under " + Quoted(key));
       }
       into.PutInt(key, static_cast<std::int32_t>(source.via.u64));
       return Status::Ok();
     case msgpack::type::NEGATIVE_INTEGER:
       if (source.via.i64 < std::numeric_limits<std::int32_t>::min()) {
-        return Status::Fail("integer out of range under \"" + std::string(key) + "\"");
+        return Status::Fail("integer out of range under " + Quoted(key));
       }
       into.PutInt(key, static_cast<std::int32_t>(source.via.i64));
       return Status::Ok();
@@ -120,7 +130,7 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
     case msgpack::type::EXT: {
       const std::uint32_t bytes = source.via.ext.size;
       if (source.via.ext.type() != kFloatArrayExtType || bytes % sizeof(float) != 0) {
-        return Status::Fail("unknown extension value under \"" + std::string(key) + "\"");
+        return Status::Fail("unknown extension value under " + Quoted(key));
       }
       std::vector<float> floats(bytes / sizeof(float));
       std::memcpy(floats.data(), source.via.ext.data(), bytes);
@@ -128,7 +138,7 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
       return Status::Ok();
     }
     default:
-      return Status::Fail("unsupported value type under \"" + std::string(key) + "\"");
+      return Status::Fail("unsupported value type under " + Quoted(key));
   }
 }
 
@@ -144,7 +154,7 @@ Status ReadObject(const msgpack::object& source, TypedObject& into) {
     }
     const std::string_view key(entry.key.via.str.ptr, entry.key.via.str.size);
     if (into.ContainsKey(key)) {
-      return Status::Fail("key \"" + std::string(key) + "\" appears twice");
+      return Status::Fail(Quoted(key) + " appears twice");
     }
     if (auto read = ReadValue(entry.val, key, into); !read) {
       return read;
@@ -245,7 +255,7 @@ Result<PartlyDecoded> DecodeKeepingObjectRaw(std::string_view bytes, std::string
     }
     const std::string_view name(key.Value().get().via.str.ptr, key.Value().get().via.str.size);
     if (decoded.fields.ContainsKey(name) || (decoded.raw && name == rawKey)) {
-      return Decoded::Fail("key \"" + std::string(name) + "\" appears twice");
+      return Decoded::Fail(Quoted(name) + " appears twice");
     }
     const std::size_t valueStart = offset;
     if (!rawKey.empty() && name == rawKey) {

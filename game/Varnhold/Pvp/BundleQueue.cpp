@@ -67,7 +67,7 @@ void ReadSendBundle(const TypedObject& params,
       const auto command = bundle.GetUtfString(RoomField::BUNDLE_COMMAND);
       const TypedObject* data = bundle.GetObject(RoomField::BUNDLE_DATA);
       if (!command || data == nullptr) {
-        stage::Log::Warning("Dropped a bundle without a command or data for unit " + *id);
+        stage::Log::Warning("Dropped a bundle without a command or data");
         continue;
       }
       TypedObject withId = *data;

@@ -175,3 +175,22 @@ TEST(TypedObjectCodecTest, KeptRawObjectWithABadValueIsRefused) {
 
 }  // namespace
 }  // namespace stage::net
+
+namespace stage::net {
+namespace {
+
+TEST(TypedObjectCodecTest, FailureTextsNeverCarryAPeersControlCharacters) {
+  const std::string forged = "k\n[error] forged line";
+  const std::string bytes = Packed([&](auto& p) {
+    p.pack_map(1);
+    p.pack(forged);
+    p.pack_nil();
+  });
+  const auto decoded = DecodeTypedObject(bytes);
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.Error().find('\n'), std::string::npos);
+  EXPECT_EQ(decoded.Error().find("forged"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stage::net
