@@ -1,6 +1,7 @@
 #include "Engine/Components/PointComponent.h"
 
 #include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/Health.h"
 #include "stage/core/Object.h"
 
 namespace Engine::Components {
@@ -9,6 +10,11 @@ void PointComponent::OnCreate() { faction_ = GetObject().GetComponent<FactionCom
 
 Entities::FactionType PointComponent::GetFactionType() const {
   return faction_ != nullptr ? faction_->Faction() : Entities::FactionType::Unknown;
+}
+
+int PointComponent::GetPoint() const {
+  const Health* health = GetObject().GetComponent<Health>();
+  return health != nullptr ? static_cast<int>(health->GetCurrentHealth()) : 0;
 }
 
 }  // namespace Engine::Components

@@ -15,6 +15,8 @@ class PointComponent final : public stage::ComponentOf<PointComponent, EntityCom
 
   // Unknown without a FactionComponent on the object.
   [[nodiscard]] Entities::FactionType GetFactionType() const;
+  // The entity's strength: its current health, truncated; 0 without a Health.
+  [[nodiscard]] int GetPoint() const;
 
  protected:
   void OnCreate() override;

@@ -16,7 +16,7 @@
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/Entity.h"
 #include "Engine/Manager/DefaultEntityManager.h"
-#include "Engine/Manager/ILevelManager.h"
+#include "game/Engine/NullLevelManager.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/core/Engine.h"
@@ -41,21 +41,18 @@ class Miner final : public Entities::EntityOf<Miner> {
 
 using Journal = std::vector<std::string>;
 
-class RecordingLevelManager final : public Manager::ILevelManager {
+class RecordingLevelManager final : public NullLevelManager {
  public:
   explicit RecordingLevelManager(Journal* journal) : journal_(journal) {}
   void UpdateProcess() override { journal_->push_back("level"); }
   void RemoveAlly(Entities::EntityType type) override { journal_->push_back("removeAlly " + Name(type)); }
   void RemoveEnemy(Entities::EntityType type) override { journal_->push_back("removeEnemy " + Name(type)); }
-  [[nodiscard]] float GameSpeed() const override { return speed_; }
-  void SetGameSpeed(float speed) override { speed_ = speed; }
 
  private:
   static std::string Name(Entities::EntityType type) {
     return std::string(Entities::EntityTypeNames().Name(type));
   }
   Journal* journal_;
-  float speed_ = 1.0F;
 };
 
 class WorldTest : public ::testing::Test {

@@ -51,6 +51,9 @@ class ScriptedFights final : public Manager::IFightManager {
     journal_->push_back(name_);
     if (blow) std::exchange(blow, nullptr)();
   }
+  void AddNewMatch(Components::DamageReceiver& /*receiver*/, Components::DamageDealer& /*dealer*/) override {}
+  void RemoveMatch(Components::DamageReceiver& /*receiver*/, Components::DamageDealer& /*dealer*/) override {}
+  [[nodiscard]] int GetNumOfDealer(const Components::DamageReceiver& /*receiver*/) const override { return 0; }
   std::function<void()> blow;
 
  private:
@@ -61,7 +64,9 @@ class ScriptedFights final : public Manager::IFightManager {
 class RecordingFormation final : public Manager::IPositionManager {
  public:
   RecordingFormation(std::string name, Journal* journal) : name_(std::move(name)), journal_(journal) {}
+  void AddNewSoldier(Entities::Entity& /*unit*/) override {}
   void RemoveSoldier(Entities::Entity& unit) override { journal_->push_back(name_ + " " + unit.GetObject().Name()); }
+  void RePosition() override {}
 
  private:
   std::string name_;

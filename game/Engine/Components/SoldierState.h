@@ -1,0 +1,18 @@
+// What a fighting unit is doing; the fight managers serve the Prepair and Fight states.
+#pragma once
+
+#include <cstdint>
+
+namespace Engine::Components {
+
+enum class SoldierState : std::int32_t {
+  Idle = 0,
+  Retreat = 1,
+  Defense = 2,
+  Attack = 3,
+  Prepair = 4,
+  Fight = 5,
+  Beaten = 6,
+};
+
+}  // namespace Engine::Components

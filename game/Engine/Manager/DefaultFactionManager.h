@@ -1,0 +1,41 @@
+// Target queries over the units of one side, for the other side's fighters and for this side's
+// healers.
+#pragma once
+
+#include "Engine/Entities/FactionType.h"
+#include "Engine/Manager/IFactionManager.h"
+
+namespace Engine::Components {
+class FactionComponent;
+}
+
+namespace Engine::Manager {
+
+class IEntityManager;
+
+class DefaultFactionManager final : public IFactionManager {
+ public:
+  // The world outlives the manager.
+  DefaultFactionManager(const IEntityManager& entityManager, Entities::FactionType factionType)
+      : entityManager_(entityManager), factionType_(factionType) {}
+
+  [[nodiscard]] std::vector<Components::DamageReceiver*> GetEnemiesInRange(stage::Vector3 position,
+                                                                           float range) const override;
+  // Archer towers are never picked. In range, soldiers and other units engaged by fewer than two
+  // dealers come first, then the others; one is picked at random from the first group that has
+  // any, with that group's size. With none in range: (0, none) while one waits out of range in its
+  // base area, else (1, the last statue in range or none).
+  [[nodiscard]] std::pair<int, Entities::Entity*> GetNearestEnemyInRange(stage::Vector3 position,
+                                                                         float range) const override;
+  // The first in list order wins a tie.
+  [[nodiscard]] Entities::Entity* GetNearestInRange(stage::Vector3 position, float range) const override;
+
+ private:
+  // A live receiver of this side in front of its base.
+  [[nodiscard]] bool Qualifies(const Components::FactionComponent* faction) const;
+
+  const IEntityManager& entityManager_;
+  Entities::FactionType factionType_;
+};
+
+}  // namespace Engine::Manager
