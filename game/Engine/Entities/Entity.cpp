@@ -1,5 +1,6 @@
 #include "Engine/Entities/Entity.h"
 
+#include "Engine/Components/Dropper.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "stage/core/Object.h"
@@ -42,6 +43,13 @@ void Entity::ResetStriker() {
 }
 
 void Entity::MoveToDefensePosition(stage::Vector3 /*position*/) {}
+
+void Entity::StopForVictory() {
+  auto* dropper = GetObject().GetComponent<Components::Dropper>();
+  if (dropper == nullptr) return;
+  dropper->SetVictory(true);
+  KillMe();
+}
 
 bool Entity::Resurrect() {
   if (isAlive_) return false;

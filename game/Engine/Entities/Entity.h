@@ -59,6 +59,8 @@ class Entity : public stage::ComponentOf<Entity> {
   virtual void ResetStriker();
   virtual void MoveToDefensePosition(stage::Vector3 position);
 
+  // With a Dropper: killed so that its ghost poses for the victory; without one, left alone.
+  void StopForVictory();
   // Alive again (a pooled copy handed out anew); false when it was alive already.
   bool Resurrect();
   // Stands one unit or more past its own base line, away from the battlefield.
