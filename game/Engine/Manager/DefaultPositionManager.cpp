@@ -6,6 +6,7 @@
 
 #include "Engine/Components/IChangedToSoldier.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/Utils/ClassChain.h"
 #include "stage/core/Object.h"
 
@@ -32,10 +33,12 @@ std::optional<int> PriorityOf(EntityType type) {
   return found->second;
 }
 
-float DirectionOf(const DefaultPositionManagerDef& def) {
-  if (!def.IsPvp) return def.Side == FactionType::Enemy ? -1.0F : 1.0F;
-  if (def.Side == FactionType::Enemy) return def.PlayerId == 1 ? -1.0F : 1.0F;
-  if (def.Side == FactionType::Ally) return def.PlayerId == 2 ? -1.0F : 1.0F;
+float DirectionOf(FactionType side) {
+  IOnlineBattle* online = IOnlineBattle::Current();
+  if (online == nullptr) return side == FactionType::Enemy ? -1.0F : 1.0F;
+  const int playerId = online->playerId();
+  if (side == FactionType::Enemy) return playerId == 1 ? -1.0F : 1.0F;
+  if (side == FactionType::Ally) return playerId == 2 ? -1.0F : 1.0F;
   return 1.0F;
 }
 
@@ -48,7 +51,7 @@ bool TakesPlace(const Entity& unit) {
 }  // namespace
 
 DefaultPositionManager::DefaultPositionManager(const DefaultPositionManagerDef& def)
-    : positionBase_(def.PositionBase), factionType_(def.Side), direction_(DirectionOf(def)) {}
+    : positionBase_(def.PositionBase), factionType_(def.Side), direction_(DirectionOf(def.Side)) {}
 
 void DefaultPositionManager::AddNewSoldier(Entity& unit) {
   const auto priority = PriorityOf(unit.Type());

@@ -16,9 +16,6 @@ struct DefaultPositionManagerDef {
   Entities::FactionType Side = Entities::FactionType::Unknown;
   // The local position of the side's defence point (x and y count).
   stage::Vector3 PositionBase{};
-  // An online battle, and the local player's id there (1 or 2).
-  bool IsPvp = false;
-  int PlayerId = 1;
 };
 
 class DefaultPositionManager final : public IPositionManager {
@@ -30,6 +27,7 @@ class DefaultPositionManager final : public IPositionManager {
   static constexpr float kSpecialShift = 10.0F;
   static constexpr std::size_t kGroups = 7;
 
+  // In an online battle the local player's side decides the direction, read once here.
   explicit DefaultPositionManager(const DefaultPositionManagerDef& def);
 
   // Kinds without a place in the formation (towers, statues...) are ignored.

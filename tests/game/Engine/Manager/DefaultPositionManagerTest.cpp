@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Components/IChangedToSoldier.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/Manager/TowerPositionManager.h"
 #include "game/Engine/WorldFixture.h"
 
@@ -32,6 +33,16 @@ class FixedMining final : public stage::ComponentOf<FixedMining>, public Compone
 
  private:
   bool soldier_;
+};
+
+class OnlineBattle final : public Manager::IOnlineBattle {
+ public:
+  explicit OnlineBattle(int playerId) : playerId_(playerId) { Use(this, life_.Watch()); }
+  [[nodiscard]] int playerId() override { return playerId_; }
+
+ private:
+  int playerId_;
+  stage::LifeAnchor life_;
 };
 
 constexpr stage::Vector3 kBase{10, 2, 0};
@@ -133,8 +144,8 @@ TEST_F(DefaultPositionManagerTest, OnlineTheLocalPlayersSideDecidesTheDirection)
                         {FactionType::Ally, 2, -1},
                         {FactionType::Unknown, 2, 1}};
   for (const Case& c : cases) {
-    const Manager::DefaultPositionManager formation(
-        {.Side = c.side, .PositionBase = kBase, .IsPvp = true, .PlayerId = c.playerId});
+    OnlineBattle online(c.playerId);
+    const Manager::DefaultPositionManager formation({.Side = c.side, .PositionBase = kBase});
     EXPECT_FLOAT_EQ(formation.Direction(), c.direction) << c.playerId;
   }
   EXPECT_FLOAT_EQ(Manager::DefaultPositionManager({.Side = FactionType::Enemy}).Direction(), -1.0F);
