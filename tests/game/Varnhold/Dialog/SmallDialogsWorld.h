@@ -30,6 +30,7 @@ class SmallDialogsTest : public Varnhold::Testing::EngineTest {
   // More dialog templates for the template service, added before it reads its list.
   virtual void AddTemplates(std::vector<stage::Handle<const stage::Object>>& /*templates*/) {}
 
+  using Varnhold::Testing::EngineTest::Frames;
   // Frames of 0.05 s: a fade takes five of them.
   void Frames(int count) { EngineTest::Frames(count, kFrameSeconds); }
   [[nodiscard]] bool Rated() const { return store_->IsHadRating(); }

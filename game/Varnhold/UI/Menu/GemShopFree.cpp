@@ -1,0 +1,51 @@
+#include "Varnhold/UI/Menu/GemShopFree.h"
+
+#include <typeinfo>
+
+#include "Varnhold/Manager/Config/ConfigManager.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Menu/CoinShopFree.h"
+#include "stage/core/Object.h"
+
+namespace Varnhold::UI {
+
+namespace {
+constexpr std::int32_t kConversionVideos = 5;
+}  // namespace
+
+void GemShopFree::OnCreate() {
+  GemShop::OnCreate();
+  allowance_ = FreeAllowance::Read(Manager::ServiceLocator::Resolve<Manager::ConfigManager>(),
+                                   FreeAllowance::Currency::Gems);
+}
+
+void GemShopFree::OnStart() {
+  allowance_.ResetIfDue();
+  UpdateCountText();
+}
+
+void GemShopFree::UpdateCountText() {
+  if (remainText) remainText->SetText(allowance_.CountText());
+  GetObject().SetActive(IsAvailable());
+}
+
+void GemShopFree::OnAdsButtonClicked() {
+  if (!IsAvailable()) {
+    if (remainText) flash_ = FlashRed(*remainText, Life());
+    return;
+  }
+  GemShop::OnAdsButtonClicked();
+}
+
+void GemShopFree::OnReceiveReward() {
+  const std::int32_t count = allowance_.CountOne();
+  UpdateCountText();
+  const auto& tracking = Manager::Module::Tracking();
+  tracking.TrackConversionWatchAdHardCurrency();
+  if (typeid(*this) == typeid(GemShopFree)) tracking.TrackConversionWatchAdHardCurrencyAtShop();
+  if (count == kConversionVideos) tracking.TrackConversionGemsRewardAd5Times();
+}
+
+}  // namespace Varnhold::UI

@@ -1,0 +1,37 @@
+// The free-gems tile: gems for a rewarded video, a limited number of videos per period shared by
+// every free-gems tile (shop, booster panel, battle). Every gem tile starts a new period when the
+// last one has run out.
+#pragma once
+
+#include <cstdint>
+
+#include "Varnhold/UI/Menu/FreeAllowance.h"
+#include "Varnhold/UI/Menu/GemShop.h"
+
+namespace Varnhold::UI {
+
+class GemShopFree : public stage::ComponentOf<GemShopFree, GemShop> {
+ public:
+  // Set in the template.
+  stage::Handle<stage::Text> remainText;
+
+  [[nodiscard]] virtual bool IsAvailable() const { return allowance_.IsAvailable(); }
+  [[nodiscard]] const FreeAllowance& Allowance() const { return allowance_; }
+  // Without videos left the count text flashes red instead.
+  void OnAdsButtonClicked() override;
+  // Counts one granted video (saved at once), refreshes the count and sends the conversions.
+  void OnReceiveReward();
+
+ protected:
+  void OnCreate() override;
+  // Starts a new period when the last one has run out.
+  void OnStart() override;
+  // The count text, and the tile shown only while videos remain.
+  void UpdateCountText();
+
+ private:
+  FreeAllowance allowance_;
+  stage::Tween flash_;
+};
+
+}  // namespace Varnhold::UI

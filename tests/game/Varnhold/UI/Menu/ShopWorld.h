@@ -1,0 +1,39 @@
+// The menu dialogs' world with what the shop's tiles and sections resolve: the remote
+// configuration with its built-in defaults (changeable per test) and the free-reward counters.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Varnhold/Manager/Config/NullConfigManager.h"
+#include "Varnhold/Manager/PlayerData/FreeDataManager.h"
+#include "game/Varnhold/Dialog/Menu/MenuDialogsWorld.h"
+#include "stage/core/Object.h"
+#include "stage/ui/Text.h"
+
+namespace Varnhold::UI::Testing {
+
+class ShopTest : public Dialog::Testing::MenuDialogsTest {
+ protected:
+  void SetUp() override;
+
+  // Replaces members of "option_config_v2" for the tiles made after it.
+  void SetOptions(const std::string& json) { remoteConfig_->SetDefaultString("option_config_v2", json); }
+  void AdvanceHours(double hours) { clock_.Clock().Advance(hours * 3600.0); }
+
+  // A tile of class T on its own object with its count and amount texts, started.
+  template <typename T>
+  T& MakeTile(const std::string& name = "Tile") {
+    stage::Object& object = stage::Object::Create(name);
+    auto& tile = object.AddComponent<T>();
+    tile.remainText = &object.AddChild("Remain").AddComponent<stage::Text>();
+    tile.amountText = &object.AddChild("Amount").AddComponent<stage::Text>();
+    Frame();
+    return tile;
+  }
+
+  Manager::NullConfigManager* remoteConfig_ = nullptr;
+  Manager::FreeDataManager* freeData_ = nullptr;
+};
+
+}  // namespace Varnhold::UI::Testing
