@@ -46,9 +46,10 @@ constexpr std::array<TileSpot, 9> kTileSpots{{
 }};
 
 // The icon table's order, as the panel reads it.
-constexpr std::array<BoosterType, 9> kIconOrder{BoosterType::MinerHarder, BoosterType::Ambush,     BoosterType::StatueTurret,
-                                                BoosterType::Healer,      BoosterType::GoldenSpear, BoosterType::Griffon,
-                                                BoosterType::SwordRage,   BoosterType::SpearMadness, BoosterType::RainArrow};
+constexpr std::array<BoosterType, 9> kIconOrder{
+    BoosterType::MinerHarder, BoosterType::Ambush,       BoosterType::StatueTurret,
+    BoosterType::Healer,      BoosterType::GoldenSpear,  BoosterType::Griffon,
+    BoosterType::SwordRage,   BoosterType::SpearMadness, BoosterType::RainArrow};
 
 stage::RectTransform& Box(stage::Object& parent, std::string name, const Place& place) {
   stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
@@ -72,8 +73,8 @@ stage::Text& PriceRow(stage::Object& parent, float y, int fontSize, const stage:
 }
 
 ShopBoosterButton& Tile(stage::Object& page, const TileSpot& spot) {
-  stage::RectTransform& root = Box(page, "Booster" + Engine::Strategy::BoosterTypeNames().Name(spot.type),
-                                   {kTileSize, spot.position});
+  stage::RectTransform& root =
+      Box(page, "Booster" + Engine::Strategy::BoosterTypeNames().Name(spot.type), {kTileSize, spot.position});
   stage::Object& tile = root.GetObject();
   auto& button = tile.AddComponent<ShopBoosterButton>();
   button.boosterType = spot.type;
@@ -87,7 +88,8 @@ ShopBoosterButton& Tile(stage::Object& page, const TileSpot& spot) {
   button.ball = &IconImage(body.GetObject(), "Ball", kBallIcon, {{116.0F, 116.0F}, {0.0F, 22.0F}});
   button.ball->SetColor(Art::kGold);
   button.icon = &IconImage(body.GetObject(), "Icon", BoosterIcon(spot.type), {{104.0F, 104.0F}, {0.0F, 22.0F}});
-  stage::RectTransform& count = Art::Panel(body.GetObject(), "Count", Art::kInk, {{46.0F, 32.0F}, {44.0F, 64.0F}}, 2.0F);
+  stage::RectTransform& count =
+      Art::Panel(body.GetObject(), "Count", Art::kInk, {{46.0F, 32.0F}, {44.0F, 64.0F}}, 2.0F);
   count.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   button.valueText = &Art::Label(count.GetObject(), "Value", "0", 22, Art::kParchment, {{46.0F, 32.0F}, {0.0F, 0.0F}});
   stage::RectTransform& buy = Box(body.GetObject(), "Buy", {{124.0F, 44.0F}, {0.0F, -56.0F}});
@@ -96,7 +98,8 @@ ShopBoosterButton& Tile(stage::Object& page, const TileSpot& spot) {
   stage::RectTransform& lock = Art::Panel(tile, "Lock", kLockShade, {kTileSize, {0.0F, 0.0F}});
   lock.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   IconImage(lock.GetObject(), "LockIcon", kLockIcon, {{64.0F, 64.0F}, {0.0F, 16.0F}});
-  button.lockValueText = &Art::Label(lock.GetObject(), "Value", "0", 22, Art::kParchment, {{46.0F, 32.0F}, {44.0F, 64.0F}});
+  button.lockValueText =
+      &Art::Label(lock.GetObject(), "Value", "0", 22, Art::kParchment, {{46.0F, 32.0F}, {44.0F, 64.0F}});
   lock.GetObject().SetActive(false);
   button.lockObject = &lock.GetObject();
   Bind(*button.button, button, &ShopBoosterButton::OnClicked);
@@ -135,9 +138,11 @@ Tabs TabPages(stage::Object& window, ShopBooster& panel) {
 }
 
 void Detail(stage::Object& window, ShopBooster& panel) {
-  stage::RectTransform& detail = Art::Panel(window, "Detail", Art::kInk.WithAlpha(0.55F), {{290.0F, 414.0F}, {222.0F, -6.0F}}, 3.0F);
+  stage::RectTransform& detail =
+      Art::Panel(window, "Detail", Art::kInk.WithAlpha(0.55F), {{290.0F, 414.0F}, {222.0F, -6.0F}}, 3.0F);
   stage::Object& object = detail.GetObject();
-  panel.boosterIcon = &IconImage(object, "Icon", BoosterIcon(BoosterType::MinerHarder), {{124.0F, 124.0F}, {0.0F, 122.0F}});
+  panel.boosterIcon =
+      &IconImage(object, "Icon", BoosterIcon(BoosterType::MinerHarder), {{124.0F, 124.0F}, {0.0F, 122.0F}});
   panel.boosterTitle = &Art::Label(object, "Title", "", 30, Art::kGold, {{280.0F, 44.0F}, {0.0F, 36.0F}});
   panel.boosterDescription = &Dialogs::Paragraph(object, "Description", 22, {{272.0F, 120.0F}, {0.0F, -52.0F}});
   panel.boosterDescription->SetColor(Art::kParchment);
@@ -154,12 +159,15 @@ void Detail(stage::Object& window, ShopBooster& panel) {
 void BuyConfirm(stage::Object& window, ShopBooster& panel) {
   stage::RectTransform& shade = Art::Panel(window, "BuyConfirm", kLockShade, {kWindowSize, {0.0F, 0.0F}});
   stage::Object& confirm = Dialogs::Window(shade.GetObject(), {480.0F, 330.0F});
-  panel.confirmIcon = &IconImage(confirm, "Icon", BoosterIcon(BoosterType::MinerHarder), {{110.0F, 110.0F}, {0.0F, 88.0F}});
+  panel.confirmIcon =
+      &IconImage(confirm, "Icon", BoosterIcon(BoosterType::MinerHarder), {{110.0F, 110.0F}, {0.0F, 88.0F}});
   panel.confirmDescription = &Dialogs::Paragraph(confirm, "Description", 22, {{420.0F, 90.0F}, {0.0F, -16.0F}});
   stage::RectTransform& buy = Box(confirm, "Buy", {{220.0F, 64.0F}, {0.0F, -110.0F}});
-  Bind(Dialogs::MakePill(buy.GetObject(), Dialogs::kButtonGreen, {220.0F, 64.0F}), panel, &ShopBooster::OnBuyBoosterClicked);
+  Bind(Dialogs::MakePill(buy.GetObject(), Dialogs::kButtonGreen, {220.0F, 64.0F}), panel,
+       &ShopBooster::OnBuyBoosterClicked);
   panel.confirmPrice = &PriceRow(buy.GetObject(), 0.0F, 32, Art::kInk);
-  stage::Button& close = Dialogs::PillButton(confirm, "Close", "", Dialogs::kButtonRed, {{54.0F, 54.0F}, {222.0F, 148.0F}});
+  stage::Button& close =
+      Dialogs::PillButton(confirm, "Close", "", Dialogs::kButtonRed, {{54.0F, 54.0F}, {222.0F, 148.0F}});
   Art::Label(close.GetObject(), "X", "X", 30, Art::kInk, {{54.0F, 54.0F}, {0.0F, 0.0F}});
   Bind(close, panel, &ShopBooster::HideBuyConfirm);
   shade.GetObject().SetActive(false);
@@ -168,7 +176,8 @@ void BuyConfirm(stage::Object& window, ShopBooster& panel) {
 
 MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::string& sprite, std::string textId,
                        std::int32_t unlockLevel, float y, stage::Text** label) {
-  stage::Button& button = IconButton(screen, std::move(name), sprite, {{132.0F, 112.0F}, {84.0F, y}, {0.0F, 0.5F}}, label);
+  stage::Button& button =
+      IconButton(screen, std::move(name), sprite, {{132.0F, 112.0F}, {84.0F, y}, {0.0F, 0.5F}}, label);
   Localized(**label, std::move(textId));
   stage::Object& object = button.GetObject();
   auto& entry = object.AddComponent<MenuEntryButton>();
@@ -178,7 +187,8 @@ MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::strin
   lock.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   IconImage(lock.GetObject(), "LockIcon", kLockIcon, {{52.0F, 52.0F}, {0.0F, 8.0F}});
   entry.lockObject = &lock.GetObject();
-  stage::RectTransform& dot = Art::Panel(object, "Reminder", Dialogs::kButtonRed, {{24.0F, 24.0F}, {58.0F, 48.0F}}, 2.0F);
+  stage::RectTransform& dot =
+      Art::Panel(object, "Reminder", Dialogs::kButtonRed, {{24.0F, 24.0F}, {58.0F, 48.0F}}, 2.0F);
   dot.GetObject().SetActive(false);
   entry.reminder = &dot.GetObject();
   return entry;
@@ -186,13 +196,14 @@ MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::strin
 
 void MenuEntries(stage::Object& screen, ShopBooster& panel) {
   stage::Text* label = nullptr;
-  panel.upgradeButton = &Entry(screen, "UpgradeButton", kUpgradeIcon, "upgrade", LevelStoreManager::UpgradeUnlock, 186.0F, &label);
+  panel.upgradeButton =
+      &Entry(screen, "UpgradeButton", kUpgradeIcon, "upgrade", LevelStoreManager::UpgradeUnlock, 186.0F, &label);
   panel.upgradeText = label;
   Bind(*panel.upgradeButton->button, panel, &ShopBooster::OnUpgradeButtonClicked);
   panel.shopButton = &Entry(screen, "ShopButton", kShopIcon, "shop", LevelStoreManager::ShopUnlock, 62.0F, &label);
   Bind(*panel.shopButton->button, panel, &ShopBooster::OnShopButtonClicked);
-  panel.subscriptionGiftButton =
-      &Entry(screen, "SubscriptionGiftButton", kGiftIcon, "subscription", LevelStoreManager::SubscriptionUnlock, -62.0F, &label);
+  panel.subscriptionGiftButton = &Entry(screen, "SubscriptionGiftButton", kGiftIcon, "subscription",
+                                        LevelStoreManager::SubscriptionUnlock, -62.0F, &label);
   panel.subscriptionText = label;
   Bind(*panel.subscriptionGiftButton->button, panel, &ShopBooster::OnSubscriptionGiftButtonClicked);
   panel.hourlyGiftButton =
@@ -206,19 +217,21 @@ void LevelPlate(stage::Object& screen, ShopBooster& panel) {
   panel.levelText = &Art::Label(plate.GetObject(), "Level", "", 38, Art::kGold, {{240.0F, 60.0F}, {0.0F, -2.0F}});
   // The hidden tap area of the level stepper covers the plate.
   Bind(plate.GetObject().AddComponent<stage::Button>(), panel, &ShopBooster::OnCheatClick);
-  stage::Button& prev = Dialogs::PillButton(screen, "PrevLevel", "", kPlateLight, {{60.0F, 60.0F}, {-176.0F, -48.0F}, {0.5F, 1.0F}});
-  Art::Label(prev.GetObject(), "Sign", "<", 32, Art::kParchment, {{60.0F, 60.0F}, {0.0F, 0.0F}});
+  stage::Button& prev =
+      Dialogs::PillButton(screen, "PrevLevel", "", kPlateLight, {{56.0F, 40.0F}, {-100.0F, -106.0F}, {0.5F, 1.0F}});
+  Art::Label(prev.GetObject(), "Sign", "<", 28, Art::kParchment, {{56.0F, 40.0F}, {0.0F, 0.0F}});
   Bind(prev, panel, &ShopBooster::OnPrevLevelClicked);
   panel.prevButton = &prev.GetObject();
-  stage::Button& next = Dialogs::PillButton(screen, "NextLevel", "", kPlateLight, {{60.0F, 60.0F}, {176.0F, -48.0F}, {0.5F, 1.0F}});
-  Art::Label(next.GetObject(), "Sign", ">", 32, Art::kParchment, {{60.0F, 60.0F}, {0.0F, 0.0F}});
+  stage::Button& next =
+      Dialogs::PillButton(screen, "NextLevel", "", kPlateLight, {{56.0F, 40.0F}, {100.0F, -106.0F}, {0.5F, 1.0F}});
+  Art::Label(next.GetObject(), "Sign", ">", 28, Art::kParchment, {{56.0F, 40.0F}, {0.0F, 0.0F}});
   Bind(next, panel, &ShopBooster::OnNextLevelClicked);
   panel.nextButton = &next.GetObject();
 }
 
 void CornerButtons(stage::Object& screen, ShopBooster& panel) {
-  Bind(IconButton(screen, "SettingsButton", kSettingsIcon, {{72.0F, 72.0F}, {56.0F, -48.0F}, {0.0F, 1.0F}}, nullptr), panel,
-       &ShopBooster::OnSettingsButtonClicked);
+  Bind(IconButton(screen, "SettingsButton", kSettingsIcon, {{72.0F, 72.0F}, {56.0F, -48.0F}, {0.0F, 1.0F}}, nullptr),
+       panel, &ShopBooster::OnSettingsButtonClicked);
   Bind(IconButton(screen, "LikeButton", kLikeIcon, {{72.0F, 72.0F}, {140.0F, -48.0F}, {0.0F, 1.0F}}, nullptr), panel,
        &ShopBooster::OnLikeButtonClicked);
 }
@@ -226,9 +239,10 @@ void CornerButtons(stage::Object& screen, ShopBooster& panel) {
 void PlayButton(stage::Object& screen, ShopBooster& panel) {
   stage::RectTransform& cost = Plate(screen, "PlayCost", {{180.0F, 54.0F}, {-140.0F, 158.0F}, {1.0F, 0.0F}});
   IconImage(cost.GetObject(), "Coin", kCoinIcon, {{40.0F, 40.0F}, {-50.0F, -2.0F}});
-  panel.playCostText = &Art::Label(cost.GetObject(), "Cost", "0", 30, Art::kParchment, {{100.0F, 44.0F}, {20.0F, -2.0F}});
-  stage::Button& play =
-      Dialogs::PillButton(screen, "PlayButton", "play", Dialogs::kButtonGreen, {{240.0F, 96.0F}, {-140.0F, 74.0F}, {1.0F, 0.0F}});
+  panel.playCostText =
+      &Art::Label(cost.GetObject(), "Cost", "0", 30, Art::kParchment, {{100.0F, 44.0F}, {20.0F, -2.0F}});
+  stage::Button& play = Dialogs::PillButton(screen, "PlayButton", "play", Dialogs::kButtonGreen,
+                                            {{240.0F, 96.0F}, {-140.0F, 74.0F}, {1.0F, 0.0F}});
   Bind(play, panel, &ShopBooster::OnPlayButtonClicked);
   stage::Image& hand = IconImage(screen, "HandOnPlay", kHandIcon, {{90.0F, 90.0F}, {-262.0F, 34.0F}, {1.0F, 0.0F}});
   hand.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 40.0F});
@@ -248,7 +262,7 @@ void TutorialWidget(stage::Object& screen, ShopBooster& panel) {
 }
 
 void DebugControls(stage::Object& screen, ShopBooster& panel) {
-  stage::RectTransform& tools = Box(screen, "DebugTestButtons", {{520.0F, 56.0F}, {280.0F, 40.0F}, {0.0F, 0.0F}});
+  stage::RectTransform& tools = Box(screen, "DebugTestButtons", {{520.0F, 56.0F}, {-40.0F, 34.0F}, {0.5F, 0.0F}});
   const auto tool = [&](const char* name, const char* text, float x, void (ShopBooster::*operation)()) {
     stage::Button& button = Dialogs::PillButton(tools.GetObject(), name, "", kPlateLight, {{160.0F, 48.0F}, {x, 0.0F}});
     Art::Label(button.GetObject(), "Label", text, 20, Art::kParchment, {{160.0F, 48.0F}, {0.0F, 0.0F}});
@@ -258,10 +272,12 @@ void DebugControls(stage::Object& screen, ShopBooster& panel) {
   tool("GiveGems", "+5000 gems", -170.0F, &ShopBooster::OnGiveGemsClicked);
   tool("GiveCoins", "+5000 coins", 0.0F, &ShopBooster::OnGiveCoinsClicked);
   stage::Button* test = tool("ConfigTest", "config test", 170.0F, &ShopBooster::EnableTestClicked);
-  stage::Image& tick = Dialogs::Plain(test->GetObject(), "Tick", Dialogs::kButtonGreen, {{16.0F, 16.0F}, {66.0F, 0.0F}});
+  stage::Image& tick =
+      Dialogs::Plain(test->GetObject(), "Tick", Dialogs::kButtonGreen, {{16.0F, 16.0F}, {66.0F, 0.0F}});
   panel.tickConfigTest = &tick.GetObject();
   panel.debugTestButtons = &tools.GetObject();
-  stage::Button& fetch = Dialogs::PillButton(tools.GetObject(), "ForceFetch", "", kPlateLight, {{160.0F, 48.0F}, {-170.0F, 60.0F}});
+  stage::Button& fetch =
+      Dialogs::PillButton(tools.GetObject(), "ForceFetch", "", kPlateLight, {{160.0F, 48.0F}, {-170.0F, 60.0F}});
   Art::Label(fetch.GetObject(), "Label", "fetch config", 20, Art::kParchment, {{160.0F, 48.0F}, {0.0F, 0.0F}});
   Bind(fetch, panel, &ShopBooster::ForceFetchConfig);
 }

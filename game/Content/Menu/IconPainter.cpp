@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "stage/render/Renderer.h"
@@ -38,16 +39,14 @@ float PolygonDistance(Vector2 p, const std::vector<Vector2>& points) {
 
 float SignedDistance(const IconShape& shape, Vector2 p) {
   switch (shape.kind) {
-    case IconShape::Kind::Disc:
-      return Length({p.x - shape.a.x, p.y - shape.a.y}) - shape.radius;
+    case IconShape::Kind::Disc: return Length({p.x - shape.a.x, p.y - shape.a.y}) - shape.radius;
     case IconShape::Kind::Ring:
       return std::abs(Length({p.x - shape.a.x, p.y - shape.a.y}) - shape.radius) - shape.width * 0.5F;
-    case IconShape::Kind::Capsule:
-      return SegmentDistance(p, shape.a, shape.b) - shape.width * 0.5F;
-    case IconShape::Kind::Polygon:
-      return shape.points.size() < 3 ? 1.0F : PolygonDistance(p, shape.points);
+    case IconShape::Kind::Capsule: return SegmentDistance(p, shape.a, shape.b) - shape.width * 0.5F;
+    case IconShape::Kind::Polygon: return shape.points.size() < 3 ? 1.0F : PolygonDistance(p, shape.points);
     case IconShape::Kind::Box: {
-      const Vector2 q{std::abs(p.x - shape.a.x) - shape.b.x + shape.width, std::abs(p.y - shape.a.y) - shape.b.y + shape.width};
+      const Vector2 q{std::abs(p.x - shape.a.x) - shape.b.x + shape.width,
+                      std::abs(p.y - shape.a.y) - shape.b.y + shape.width};
       const Vector2 outside{std::max(q.x, 0.0F), std::max(q.y, 0.0F)};
       return Length(outside) + std::min(std::max(q.x, q.y), 0.0F) - shape.width;
     }
@@ -75,6 +74,16 @@ IconShape Polygon(std::vector<Vector2> points, const stage::Color& color) {
 
 IconShape Box(Vector2 centre, Vector2 halfSize, float cornerRadius, const stage::Color& color) {
   return {IconShape::Kind::Box, color, centre, halfSize, 0.0F, cornerRadius, {}};
+}
+
+IconShape Star(Vector2 centre, float outerRadius, float innerRadius, const stage::Color& color) {
+  std::vector<Vector2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float angle = -std::numbers::pi_v<float> / 2.0F + static_cast<float>(i) * std::numbers::pi_v<float> / 5.0F;
+    const float radius = i % 2 == 0 ? outerRadius : innerRadius;
+    points.push_back({centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius});
+  }
+  return Polygon(std::move(points), color);
 }
 
 stage::Color IconColor(const Icon& icon, Vector2 point, float pixel) {

@@ -31,6 +31,8 @@ IconShape Ring(stage::Vector2 centre, float radius, float width, const stage::Co
 IconShape Capsule(stage::Vector2 from, stage::Vector2 to, float width, const stage::Color& color);
 IconShape Polygon(std::vector<stage::Vector2> points, const stage::Color& color);
 IconShape Box(stage::Vector2 centre, stage::Vector2 halfSize, float cornerRadius, const stage::Color& color);
+// A five-pointed star, point up.
+IconShape Star(stage::Vector2 centre, float outerRadius, float innerRadius, const stage::Color& color);
 
 // The colour of the icon at a point of its unit canvas; clear where no shape lies.
 [[nodiscard]] stage::Color IconColor(const Icon& icon, stage::Vector2 point, float pixel);

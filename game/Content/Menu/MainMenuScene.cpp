@@ -5,6 +5,7 @@
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/Bind.h"
 #include "Content/Menu/BoosterPanel.h"
+#include "Content/Menu/Flags.h"
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
@@ -32,10 +33,19 @@ void UpdatePanels(stage::Object& screen, Varnhold::Scene::MainMenu& menu) {
   menu.notifyPanel = &notify.GetObject();
 }
 
+void LanguageButton(stage::Object& screen, Varnhold::Scene::MainMenu& menu) {
+  stage::Image* flag = nullptr;
+  stage::Button& button = IconButton(screen, "LanguageButton", Varnhold::Scene::MainMenu::GetFlagSprite(),
+                                     {{72.0F, 72.0F}, {224.0F, -48.0F}, {0.0F, 1.0F}}, nullptr, &flag);
+  Bind(button, menu, &Varnhold::Scene::MainMenu::OnLangueClicked);
+  menu.langueFlag = flag;
+}
+
 }  // namespace
 
 void BuildMainMenuScene(stage::Scene& scene) {
   RegisterMenuIcons();
+  RegisterFlags();
   Art::Battlefield(scene);
   Launch::BuildEmbers(scene);
   stage::Object& screen = scene.CreateObject("MenuCanvas");
@@ -49,6 +59,7 @@ void BuildMainMenuScene(stage::Scene& scene) {
   menu.canvasDialog = dialogs.GetComponent<stage::Canvas>();
   menu.shopBooster = &panel;
   UpdatePanels(screen, menu);
+  LanguageButton(screen, menu);
 }
 
 }  // namespace Content::Menu

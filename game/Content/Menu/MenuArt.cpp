@@ -26,8 +26,8 @@ CurrencyPill Pill(stage::Object& bar, std::string name, const std::string& sprit
   pill.button->SetTargetGraphic(body.GetObject().GetComponent<stage::Image>());
   pill.icon = IconImage(body.GetObject(), "Icon", sprite, {{70.0F, 70.0F}, {-kPillSize.x * 0.5F + 18.0F, 0.0F}}).Rect();
   pill.count = &Art::Label(body.GetObject(), "Count", "0", 30, Art::kParchment, {{110.0F, 50.0F}, {2.0F, 0.0F}});
-  stage::RectTransform& plus =
-      Art::Panel(body.GetObject(), "Plus", Dialogs::kButtonGreen, {{40.0F, 40.0F}, {kPillSize.x * 0.5F - 28.0F, 0.0F}}, 3.0F);
+  stage::RectTransform& plus = Art::Panel(body.GetObject(), "Plus", Dialogs::kButtonGreen,
+                                          {{40.0F, 40.0F}, {kPillSize.x * 0.5F - 28.0F, 0.0F}}, 3.0F);
   plus.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   Art::Label(plus.GetObject(), "Sign", "+", 34, Art::kInk, {{40.0F, 40.0F}, {0.0F, 2.0F}});
   pill.plus = &plus.GetObject();
@@ -44,7 +44,8 @@ stage::Object& FlyTemplate(stage::Object& bar, std::string name, const std::stri
 }  // namespace
 
 stage::Image& IconImage(stage::Object& parent, std::string name, const std::string& sprite, const Place& place) {
-  stage::Image& image = *Art::Panel(parent, std::move(name), stage::Color::White, place).GetObject().GetComponent<stage::Image>();
+  stage::Image& image =
+      *Art::Panel(parent, std::move(name), stage::Color::White, place).GetObject().GetComponent<stage::Image>();
   image.SetSprite(sprite);
   image.SetPreserveAspect(true);
   image.SetRaycastTarget(false);
@@ -53,12 +54,13 @@ stage::Image& IconImage(stage::Object& parent, std::string name, const std::stri
 
 stage::RectTransform& Plate(stage::Object& parent, std::string name, const Place& place) {
   stage::RectTransform& plate = Art::Panel(parent, std::move(name), kPlate, place, 4.0F);
-  Dialogs::Plain(plate.GetObject(), "Trim", Art::kGold, {{place.size.x - 16.0F, 3.0F}, {0.0F, place.size.y * 0.5F - 8.0F}});
+  Dialogs::Plain(plate.GetObject(), "Trim", Art::kGold,
+                 {{place.size.x - 16.0F, 3.0F}, {0.0F, place.size.y * 0.5F - 8.0F}});
   return plate;
 }
 
 stage::Button& IconButton(stage::Object& parent, std::string name, const std::string& sprite, const Place& place,
-                          stage::Text** label) {
+                          stage::Text** label, stage::Image** icon) {
   stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
   rect.SetAnchors(place.anchor, place.anchor);
   rect.SetSizeDelta(place.size);
@@ -66,7 +68,8 @@ stage::Button& IconButton(stage::Object& parent, std::string name, const std::st
   stage::Button& button = Dialogs::MakePill(rect.GetObject(), kPlateLight, place.size);
   const float iconSize = label != nullptr ? place.size.y * 0.58F : place.size.y * 0.74F;
   const float iconY = label != nullptr ? place.size.y * 0.14F : 0.0F;
-  IconImage(rect.GetObject(), "Icon", sprite, {{iconSize, iconSize}, {0.0F, iconY}});
+  stage::Image& image = IconImage(rect.GetObject(), "Icon", sprite, {{iconSize, iconSize}, {0.0F, iconY}});
+  if (icon != nullptr) *icon = &image;
   if (label != nullptr) {
     *label = &Art::Label(rect.GetObject(), "Label", "", 20, Art::kParchment,
                          {{place.size.x - 8.0F, 26.0F}, {0.0F, -place.size.y * 0.5F + 18.0F}});

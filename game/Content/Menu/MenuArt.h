@@ -22,9 +22,10 @@ inline constexpr stage::Color kPlateLight{0.20F, 0.16F, 0.26F, 0.92F};
 stage::Image& IconImage(stage::Object& parent, std::string name, const std::string& sprite, const Place& place);
 // A dark plate framed in ink with a thin gold trim along its top.
 stage::RectTransform& Plate(stage::Object& parent, std::string name, const Place& place);
-// A framed button showing an icon over a label (the label's text set by the caller).
+// A framed button showing an icon over a label (the label's text set by the caller); `label` null
+// for an icon alone, `icon` non-null to be handed the icon's image.
 stage::Button& IconButton(stage::Object& parent, std::string name, const std::string& sprite, const Place& place,
-                          stage::Text** label);
+                          stage::Text** label, stage::Image** icon = nullptr);
 // The gems and coins strip, anchored to the top-right corner of `parent`.
 Varnhold::UI::GemBar& CurrencyBar(stage::Object& parent);
 

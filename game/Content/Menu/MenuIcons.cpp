@@ -41,33 +41,29 @@ std::vector<IconShape> Spear(const Color& shaft, const Color& head) {
           Polygon({{0.64F, 0.31F}, {0.79F, 0.21F}, {0.69F, 0.36F}}, head)};
 }
 
-std::vector<IconShape> Star(Vector2 centre, float outer, float inner, const Color& color) {
-  std::vector<Vector2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = -std::numbers::pi_v<float> / 2.0F + static_cast<float>(i) * std::numbers::pi_v<float> / 5.0F;
-    const float radius = i % 2 == 0 ? outer : inner;
-    points.push_back({centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius});
-  }
-  return {Polygon(points, color)};
-}
-
 Icon BoosterArt(BoosterType type) {
   switch (type) {
     case BoosterType::MinerHarder:
-      return With(Badge({0.93F, 0.62F, 0.20F, 1.0F}),
-                  {Capsule({0.30F, 0.76F}, {0.64F, 0.36F}, 0.12F, kOutline), Capsule({0.30F, 0.76F}, {0.64F, 0.36F}, 0.07F, kWood),
-                   Polygon({{0.34F, 0.26F}, {0.56F, 0.20F}, {0.80F, 0.34F}, {0.84F, 0.52F}, {0.70F, 0.36F}, {0.52F, 0.30F}}, kOutline),
-                   Polygon({{0.38F, 0.27F}, {0.56F, 0.23F}, {0.77F, 0.35F}, {0.80F, 0.46F}, {0.69F, 0.34F}, {0.52F, 0.28F}}, kSteel)});
+      return With(
+          Badge({0.93F, 0.62F, 0.20F, 1.0F}),
+          {Capsule({0.30F, 0.76F}, {0.64F, 0.36F}, 0.12F, kOutline),
+           Capsule({0.30F, 0.76F}, {0.64F, 0.36F}, 0.07F, kWood),
+           Polygon({{0.34F, 0.26F}, {0.56F, 0.20F}, {0.80F, 0.34F}, {0.84F, 0.52F}, {0.70F, 0.36F}, {0.52F, 0.30F}},
+                   kOutline),
+           Polygon({{0.38F, 0.27F}, {0.56F, 0.23F}, {0.77F, 0.35F}, {0.80F, 0.46F}, {0.69F, 0.34F}, {0.52F, 0.28F}},
+                   kSteel)});
     case BoosterType::SwordRage:
       return With(Badge({0.90F, 0.24F, 0.20F, 1.0F}),
                   {Polygon({{0.30F, 0.70F}, {0.68F, 0.24F}, {0.78F, 0.22F}, {0.76F, 0.32F}, {0.38F, 0.78F}}, kOutline),
                    Polygon({{0.34F, 0.70F}, {0.69F, 0.27F}, {0.74F, 0.26F}, {0.73F, 0.31F}, {0.38F, 0.74F}}, kSteel),
-                   Capsule({0.24F, 0.64F}, {0.44F, 0.84F}, 0.09F, kOutline), Capsule({0.25F, 0.65F}, {0.43F, 0.83F}, 0.05F, kGoldLight),
+                   Capsule({0.24F, 0.64F}, {0.44F, 0.84F}, 0.09F, kOutline),
+                   Capsule({0.25F, 0.65F}, {0.43F, 0.83F}, 0.05F, kGoldLight),
                    Capsule({0.22F, 0.86F}, {0.30F, 0.78F}, 0.08F, kWood)});
     case BoosterType::Healer:
-      return With(Badge({0.30F, 0.72F, 0.36F, 1.0F}),
-                  {Box({0.5F, 0.5F}, {0.11F, 0.29F}, 0.04F, kOutline), Box({0.5F, 0.5F}, {0.29F, 0.11F}, 0.04F, kOutline),
-                   Box({0.5F, 0.5F}, {0.07F, 0.25F}, 0.03F, kWhite), Box({0.5F, 0.5F}, {0.25F, 0.07F}, 0.03F, kWhite)});
+      return With(
+          Badge({0.30F, 0.72F, 0.36F, 1.0F}),
+          {Box({0.5F, 0.5F}, {0.11F, 0.29F}, 0.04F, kOutline), Box({0.5F, 0.5F}, {0.29F, 0.11F}, 0.04F, kOutline),
+           Box({0.5F, 0.5F}, {0.07F, 0.25F}, 0.03F, kWhite), Box({0.5F, 0.5F}, {0.25F, 0.07F}, 0.03F, kWhite)});
     case BoosterType::RainArrow: {
       Icon icon = Badge({0.28F, 0.50F, 0.90F, 1.0F});
       for (const float shift : {-0.16F, 0.0F, 0.16F}) {
@@ -77,38 +73,48 @@ Icon BoosterArt(BoosterType type) {
       }
       return icon;
     }
-    case BoosterType::SpearMadness:
-      return With(Badge({0.62F, 0.30F, 0.84F, 1.0F}), Spear(kWood, kSteel));
-    case BoosterType::GoldenSpear:
-      return With(Badge({0.98F, 0.78F, 0.26F, 1.0F}), Spear(kGoldDark, kGoldLight));
+    case BoosterType::SpearMadness: return With(Badge({0.62F, 0.30F, 0.84F, 1.0F}), Spear(kWood, kSteel));
+    case BoosterType::GoldenSpear: return With(Badge({0.98F, 0.78F, 0.26F, 1.0F}), Spear(kGoldDark, kGoldLight));
     case BoosterType::StatueTurret:
-      return With(Badge({0.50F, 0.56F, 0.64F, 1.0F}),
-                  {Box({0.5F, 0.58F}, {0.20F, 0.24F}, 0.02F, kOutline), Box({0.5F, 0.58F}, {0.16F, 0.20F}, 0.01F, kSteel),
-                   Box({0.36F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline), Box({0.5F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline),
-                   Box({0.64F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline), Box({0.5F, 0.66F}, {0.06F, 0.11F}, 0.05F, kOutline)});
+      return With(
+          Badge({0.50F, 0.56F, 0.64F, 1.0F}),
+          {Box({0.5F, 0.58F}, {0.20F, 0.24F}, 0.02F, kOutline), Box({0.5F, 0.58F}, {0.16F, 0.20F}, 0.01F, kSteel),
+           Box({0.36F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline), Box({0.5F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline),
+           Box({0.64F, 0.30F}, {0.06F, 0.07F}, 0.01F, kOutline), Box({0.5F, 0.66F}, {0.06F, 0.11F}, 0.05F, kOutline)});
     case BoosterType::Griffon:
-      return With(Badge({0.20F, 0.70F, 0.78F, 1.0F}),
-                  {Polygon({{0.22F, 0.70F}, {0.40F, 0.30F}, {0.84F, 0.22F}, {0.66F, 0.40F}, {0.78F, 0.44F}, {0.58F, 0.56F},
-                            {0.66F, 0.62F}, {0.40F, 0.70F}},
-                           kOutline),
-                   Polygon({{0.28F, 0.66F}, {0.42F, 0.34F}, {0.76F, 0.26F}, {0.60F, 0.40F}, {0.70F, 0.45F}, {0.53F, 0.55F},
-                            {0.58F, 0.61F}, {0.40F, 0.66F}},
-                           kWhite)});
+      return With(Badge({0.20F, 0.70F, 0.78F, 1.0F}), {Polygon({{0.22F, 0.70F},
+                                                                {0.40F, 0.30F},
+                                                                {0.84F, 0.22F},
+                                                                {0.66F, 0.40F},
+                                                                {0.78F, 0.44F},
+                                                                {0.58F, 0.56F},
+                                                                {0.66F, 0.62F},
+                                                                {0.40F, 0.70F}},
+                                                               kOutline),
+                                                       Polygon({{0.28F, 0.66F},
+                                                                {0.42F, 0.34F},
+                                                                {0.76F, 0.26F},
+                                                                {0.60F, 0.40F},
+                                                                {0.70F, 0.45F},
+                                                                {0.53F, 0.55F},
+                                                                {0.58F, 0.61F},
+                                                                {0.40F, 0.66F}},
+                                                               kWhite)});
     case BoosterType::Ambush:
       return With(Badge({0.30F, 0.50F, 0.26F, 1.0F}),
-                  {Disc({0.36F, 0.58F}, 0.17F, kOutline), Disc({0.62F, 0.56F}, 0.19F, kOutline), Disc({0.50F, 0.42F}, 0.19F, kOutline),
-                   Disc({0.36F, 0.58F}, 0.14F, {0.22F, 0.62F, 0.24F, 1.0F}), Disc({0.62F, 0.56F}, 0.16F, {0.26F, 0.68F, 0.28F, 1.0F}),
+                  {Disc({0.36F, 0.58F}, 0.17F, kOutline), Disc({0.62F, 0.56F}, 0.19F, kOutline),
+                   Disc({0.50F, 0.42F}, 0.19F, kOutline), Disc({0.36F, 0.58F}, 0.14F, {0.22F, 0.62F, 0.24F, 1.0F}),
+                   Disc({0.62F, 0.56F}, 0.16F, {0.26F, 0.68F, 0.28F, 1.0F}),
                    Disc({0.50F, 0.42F}, 0.16F, {0.30F, 0.74F, 0.32F, 1.0F}), Disc({0.43F, 0.46F}, 0.03F, kWhite),
                    Disc({0.57F, 0.46F}, 0.03F, kWhite)});
-    default:
-      return Badge({0.6F, 0.6F, 0.6F, 1.0F});
+    default: return Badge({0.6F, 0.6F, 0.6F, 1.0F});
   }
 }
 
 Icon CoinArt() {
-  Icon icon{Disc({0.5F, 0.5F}, 0.46F, kOutline), Disc({0.5F, 0.5F}, 0.42F, kGoldDark), Disc({0.5F, 0.47F}, 0.38F, kGoldLight),
-            Ring({0.5F, 0.47F}, 0.28F, 0.04F, kGoldDark)};
-  for (auto& shape : Star({0.5F, 0.48F}, 0.17F, 0.08F, kGoldDark)) icon.push_back(std::move(shape));
+  Icon icon{Disc({0.5F, 0.5F}, 0.46F, kOutline), Disc({0.5F, 0.5F}, 0.42F, kGoldDark),
+            Disc({0.5F, 0.47F}, 0.38F, kGoldLight), Ring({0.5F, 0.47F}, 0.28F, 0.04F, kGoldDark)};
+  icon.push_back(Star({0.5F, 0.48F}, 0.17F, 0.08F, kGoldDark));
   return icon;
 }
 
@@ -122,29 +128,45 @@ Icon GemArt() {
 }
 
 Icon UpgradeArt() {
-  return {Polygon({{0.5F, 0.08F}, {0.90F, 0.50F}, {0.66F, 0.50F}, {0.66F, 0.90F}, {0.34F, 0.90F}, {0.34F, 0.50F}, {0.10F, 0.50F}},
+  return {Polygon({{0.5F, 0.08F},
+                   {0.90F, 0.50F},
+                   {0.66F, 0.50F},
+                   {0.66F, 0.90F},
+                   {0.34F, 0.90F},
+                   {0.34F, 0.50F},
+                   {0.10F, 0.50F}},
                   kOutline),
-          Polygon({{0.5F, 0.15F}, {0.81F, 0.46F}, {0.61F, 0.46F}, {0.61F, 0.85F}, {0.39F, 0.85F}, {0.39F, 0.46F}, {0.19F, 0.46F}},
+          Polygon({{0.5F, 0.15F},
+                   {0.81F, 0.46F},
+                   {0.61F, 0.46F},
+                   {0.61F, 0.85F},
+                   {0.39F, 0.85F},
+                   {0.39F, 0.46F},
+                   {0.19F, 0.46F}},
                   {0.44F, 0.86F, 0.36F, 1.0F})};
 }
 
 Icon ShopArt() {
-  return {Ring({0.5F, 0.36F}, 0.17F, 0.10F, kOutline), Ring({0.5F, 0.36F}, 0.17F, 0.05F, kGoldDark),
-          Box({0.5F, 0.64F}, {0.36F, 0.26F}, 0.08F, kOutline), Box({0.5F, 0.64F}, {0.32F, 0.22F}, 0.06F, {0.88F, 0.36F, 0.26F, 1.0F}),
-          Disc({0.5F, 0.64F}, 0.10F, kOutline), Disc({0.5F, 0.64F}, 0.07F, kGoldLight)};
+  return {Ring({0.5F, 0.36F}, 0.17F, 0.10F, kOutline),
+          Ring({0.5F, 0.36F}, 0.17F, 0.05F, kGoldDark),
+          Box({0.5F, 0.64F}, {0.36F, 0.26F}, 0.08F, kOutline),
+          Box({0.5F, 0.64F}, {0.32F, 0.22F}, 0.06F, {0.88F, 0.36F, 0.26F, 1.0F}),
+          Disc({0.5F, 0.64F}, 0.10F, kOutline),
+          Disc({0.5F, 0.64F}, 0.07F, kGoldLight)};
 }
 
 Icon GiftArt() {
   const Color box{0.66F, 0.32F, 0.86F, 1.0F};
-  return {Box({0.5F, 0.64F}, {0.34F, 0.26F}, 0.04F, kOutline), Box({0.5F, 0.64F}, {0.30F, 0.22F}, 0.03F, box),
-          Box({0.5F, 0.36F}, {0.40F, 0.10F}, 0.04F, kOutline), Box({0.5F, 0.36F}, {0.36F, 0.07F}, 0.03F, box),
+  return {Box({0.5F, 0.64F}, {0.34F, 0.26F}, 0.04F, kOutline),   Box({0.5F, 0.64F}, {0.30F, 0.22F}, 0.03F, box),
+          Box({0.5F, 0.36F}, {0.40F, 0.10F}, 0.04F, kOutline),   Box({0.5F, 0.36F}, {0.36F, 0.07F}, 0.03F, box),
           Box({0.5F, 0.60F}, {0.07F, 0.32F}, 0.01F, kGoldLight), Ring({0.38F, 0.20F}, 0.09F, 0.05F, kGoldLight),
           Ring({0.62F, 0.20F}, 0.09F, 0.05F, kGoldLight)};
 }
 
 Icon HourlyArt() {
-  return {Disc({0.5F, 0.5F}, 0.44F, kOutline), Disc({0.5F, 0.5F}, 0.39F, kWhite), Capsule({0.5F, 0.5F}, {0.5F, 0.24F}, 0.07F, kOutline),
-          Capsule({0.5F, 0.5F}, {0.70F, 0.58F}, 0.07F, kOutline), Disc({0.5F, 0.5F}, 0.06F, {0.88F, 0.36F, 0.26F, 1.0F})};
+  return {Disc({0.5F, 0.5F}, 0.44F, kOutline), Disc({0.5F, 0.5F}, 0.39F, kWhite),
+          Capsule({0.5F, 0.5F}, {0.5F, 0.24F}, 0.07F, kOutline), Capsule({0.5F, 0.5F}, {0.70F, 0.58F}, 0.07F, kOutline),
+          Disc({0.5F, 0.5F}, 0.06F, {0.88F, 0.36F, 0.26F, 1.0F})};
 }
 
 Icon SettingsArt() {
@@ -167,21 +189,28 @@ Icon SettingsArt() {
 
 Icon LikeArt() {
   const Color red{0.92F, 0.26F, 0.30F, 1.0F};
-  return {Disc({0.34F, 0.38F}, 0.20F, kOutline), Disc({0.66F, 0.38F}, 0.20F, kOutline),
-          Polygon({{0.15F, 0.45F}, {0.85F, 0.45F}, {0.5F, 0.86F}}, kOutline), Disc({0.34F, 0.38F}, 0.16F, red),
-          Disc({0.66F, 0.38F}, 0.16F, red), Polygon({{0.20F, 0.45F}, {0.80F, 0.45F}, {0.5F, 0.80F}}, red)};
+  return {Disc({0.34F, 0.38F}, 0.20F, kOutline),
+          Disc({0.66F, 0.38F}, 0.20F, kOutline),
+          Polygon({{0.15F, 0.45F}, {0.85F, 0.45F}, {0.5F, 0.86F}}, kOutline),
+          Disc({0.34F, 0.38F}, 0.16F, red),
+          Disc({0.66F, 0.38F}, 0.16F, red),
+          Polygon({{0.20F, 0.45F}, {0.80F, 0.45F}, {0.5F, 0.80F}}, red)};
 }
 
 Icon LockArt() {
-  return {Ring({0.5F, 0.38F}, 0.18F, 0.12F, kOutline), Ring({0.5F, 0.38F}, 0.18F, 0.06F, kSteel),
-          Box({0.5F, 0.66F}, {0.30F, 0.24F}, 0.06F, kOutline), Box({0.5F, 0.66F}, {0.26F, 0.20F}, 0.05F, kGoldLight),
-          Disc({0.5F, 0.62F}, 0.06F, kOutline), Capsule({0.5F, 0.62F}, {0.5F, 0.76F}, 0.05F, kOutline)};
+  return {Ring({0.5F, 0.38F}, 0.18F, 0.12F, kOutline),
+          Ring({0.5F, 0.38F}, 0.18F, 0.06F, kSteel),
+          Box({0.5F, 0.66F}, {0.30F, 0.24F}, 0.06F, kOutline),
+          Box({0.5F, 0.66F}, {0.26F, 0.20F}, 0.05F, kGoldLight),
+          Disc({0.5F, 0.62F}, 0.06F, kOutline),
+          Capsule({0.5F, 0.62F}, {0.5F, 0.76F}, 0.05F, kOutline)};
 }
 
 Icon HandArt() {
   const Color skin{1.0F, 0.86F, 0.72F, 1.0F};
-  return {Capsule({0.42F, 0.10F}, {0.42F, 0.58F}, 0.20F, kOutline), Box({0.54F, 0.70F}, {0.26F, 0.24F}, 0.12F, kOutline),
-          Capsule({0.42F, 0.10F}, {0.42F, 0.58F}, 0.14F, skin), Box({0.54F, 0.70F}, {0.22F, 0.20F}, 0.10F, skin)};
+  return {Capsule({0.42F, 0.10F}, {0.42F, 0.58F}, 0.20F, kOutline),
+          Box({0.54F, 0.70F}, {0.26F, 0.24F}, 0.12F, kOutline), Capsule({0.42F, 0.10F}, {0.42F, 0.58F}, 0.14F, skin),
+          Box({0.54F, 0.70F}, {0.22F, 0.20F}, 0.10F, skin)};
 }
 
 }  // namespace

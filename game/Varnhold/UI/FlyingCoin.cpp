@@ -40,7 +40,8 @@ void FlyingCoin::FlyCoins(const stage::RectTransform& from, const stage::RectTra
     const stage::Vector2 burst = from.LocalToWorld({std::cos(angle) * reach, std::sin(angle) * reach});
     stage::Object* landed = &copy;
     stage::Sequence flight = stage::Sequence::Create();
-    flight.Append(stage::TweenMove(transform, {burst.x, burst.y, start.z}, kBurstSeconds).SetEase(stage::Ease::OutCubic))
+    flight
+        .Append(stage::TweenMove(transform, {burst.x, burst.y, start.z}, kBurstSeconds).SetEase(stage::Ease::OutCubic))
         .AppendInterval(kStaggerSeconds * index)
         .Append(stage::TweenMove(transform, end, kFlightSeconds).SetEase(stage::Ease::InCubic))
         .AppendCallback([landed, remaining, done] {

@@ -4,25 +4,25 @@
 #include <string>
 
 #include "Varnhold/Dialog/DialogNotEnough.h"
-#include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Dialog/DialogRate.h"
+#include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Ads/AdsManager.h"
 #include "Varnhold/Manager/Audio/Audio.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
-#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
-#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/Platform/InAppUpdate.h"
+#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
-#include "Varnhold/Manager/Scenes/Loading.h"
-#include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/PlayerData/Record.h"
-#include "Varnhold/Manager/Storage/SaveKeys.h"
-#include "Varnhold/Manager/Scenes/SceneLoader.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/Scenes/Loading.h"
+#include "Varnhold/Manager/Scenes/SceneLoader.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/SaveKeys.h"
 #include "Varnhold/Scene/Menu/UpgradeSceneArrival.h"
 #include "Varnhold/UI/Menu/MenuDialogs.h"
 #include "Varnhold/Utils/TaskExtensions.h"
@@ -80,12 +80,18 @@ void MainMenu::OnCreate() {
         if (self) self->OnUpdateDownloaded();
       },
       Life());
+  langueChanged_ = Dialog::DialogLangue::EventLangueChanged.Connect(
+      [self] {
+        if (self && self->langueFlag) self->langueFlag->SetSprite(GetFlagSprite());
+      },
+      Life());
 }
 
 void MainMenu::OnDestroy() {
   if (shopBooster) shopBooster->Destroy();
   updateAvailable_.Disconnect();
   updateDownloaded_.Disconnect();
+  langueChanged_.Disconnect();
 }
 
 UI::ShopBoosterCallback MainMenu::PanelCallbacks() {
@@ -295,8 +301,7 @@ void MainMenu::GoToUpgrade() {
 
 std::string MainMenu::SavedLanguage() {
   const std::string saved =
-      Manager::SaveKeys::Direct(Manager::SaveKeys::kLangue)
-          .GetString(Manager::SaveKeys::kLangue, kDefaultLanguage);
+      Manager::SaveKeys::Direct(Manager::SaveKeys::kLangue).GetString(Manager::SaveKeys::kLangue, kDefaultLanguage);
   if (stage::Localization::IsSupported(saved)) return saved;
   stage::Log::Warning("MainMenu: the saved language \"" + saved + "\" is not one of the game's; English is shown");
   return kDefaultLanguage;

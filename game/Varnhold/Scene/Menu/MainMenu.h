@@ -17,6 +17,7 @@
 #include "stage/core/Handle.h"
 #include "stage/core/SceneLoadOperation.h"
 #include "stage/ui/Canvas.h"
+#include "stage/ui/Image.h"
 #include "stage/ui/Text.h"
 
 namespace Varnhold::Scene {
@@ -35,6 +36,8 @@ class MainMenu final : public stage::ComponentOf<MainMenu> {
   stage::Handle<stage::Object> updatePanel;
   stage::Handle<stage::Object> notifyPanel;
   stage::Handle<stage::Text> notifyText;
+  // The language button's flag, following the chosen language.
+  stage::Handle<stage::Image> langueFlag;
 
   // Arrival flags, set by whoever opened the scene before it starts.
   [[nodiscard]] bool WillShowTutorialUpgrade() const { return willShowTutorialUpgrade_; }
@@ -101,6 +104,7 @@ class MainMenu final : public stage::ComponentOf<MainMenu> {
   stage::Handle<Dialog::DialogWaiting> waiting_;
   stage::Connection updateAvailable_;
   stage::Connection updateDownloaded_;
+  stage::Connection langueChanged_;
 };
 
 }  // namespace Varnhold::Scene

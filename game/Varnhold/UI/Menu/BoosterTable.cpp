@@ -84,17 +84,14 @@ const EntityBooster* BoosterTable::GetBooster(BoosterType type) const {
 std::size_t BoosterTable::ElementsNeeded(BoosterType type) {
   switch (type) {
     case BoosterType::SpearMadness:
-    case BoosterType::StatueTurret:
-      return 2;
+    case BoosterType::StatueTurret: return 2;
     case BoosterType::MinerHarder:
     case BoosterType::Healer:
     case BoosterType::SwordRage:
     case BoosterType::RainArrow:
     case BoosterType::Training:
-    case BoosterType::Ambush:
-      return 1;
-    default:
-      return 0;
+    case BoosterType::Ambush: return 1;
+    default: return 0;
   }
 }
 
@@ -104,22 +101,17 @@ std::string BoosterTable::GetDescription(const EntityBooster& info) {
   if (elements.size() < ElementsNeeded(info.Type)) return "";
   switch (info.Type) {
     case BoosterType::MinerHarder:
-    case BoosterType::Healer:
-      return locale.Translate(info.Description, elements[0].TimeEffect);
+    case BoosterType::Healer: return locale.Translate(info.Description, elements[0].TimeEffect);
     case BoosterType::SwordRage:
     case BoosterType::RainArrow:
-    case BoosterType::Training:
-      return locale.Translate(info.Description, elements[0].Amount, elements[0].TimeEffect);
+    case BoosterType::Training: return locale.Translate(info.Description, elements[0].Amount, elements[0].TimeEffect);
     case BoosterType::SpearMadness:
     case BoosterType::StatueTurret:
       return locale.Translate(info.Description, elements[0].Amount, elements[1].TimeEffect);
     case BoosterType::GoldenSpear:
-    case BoosterType::Griffon:
-      return locale.Translate(info.Description);
-    case BoosterType::Ambush:
-      return locale.Translate(info.Description, elements[0].Amount);
-    default:
-      return "";
+    case BoosterType::Griffon: return locale.Translate(info.Description);
+    case BoosterType::Ambush: return locale.Translate(info.Description, elements[0].Amount);
+    default: return "";
   }
 }
 

@@ -53,8 +53,7 @@ stage::Task<void> JumpNextFrame(stage::Handle<Dialog::DialogBase> dialog, bool g
 }  // namespace
 
 bool GemBar::ShopUnlocked() {
-  return Manager::LevelStoreManager::ShopUnlock <
-         ServiceLocator::Resolve<Manager::LevelStoreManager>().GetLastLevel();
+  return Manager::LevelStoreManager::ShopUnlock < ServiceLocator::Resolve<Manager::LevelStoreManager>().GetLastLevel();
 }
 
 void GemBar::OpenShopGems(const std::string& category, stage::Canvas& canvas, std::function<void()> didHide) {

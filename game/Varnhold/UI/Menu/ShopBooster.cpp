@@ -13,13 +13,13 @@
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
 #include "Varnhold/Manager/Audio/Audio.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
-#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
+#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
-#include "Varnhold/Manager/PlayerRecord/Module.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/UI/Menu/MenuDialogs.h"
 #include "Varnhold/Utils/TaskExtensions.h"
 #include "stage/base/Clock.h"
@@ -59,24 +59,15 @@ std::string TrackingName(BoosterType type) { return Analytics::ConvertTotName::C
 // The icon table's order, which differs from the boosters' own values.
 int IconIndex(BoosterType type) {
   switch (type) {
-    case BoosterType::Ambush:
-      return 1;
-    case BoosterType::StatueTurret:
-      return 2;
-    case BoosterType::Healer:
-      return 3;
-    case BoosterType::GoldenSpear:
-      return 4;
-    case BoosterType::Griffon:
-      return 5;
-    case BoosterType::SwordRage:
-      return 6;
-    case BoosterType::SpearMadness:
-      return 7;
-    case BoosterType::RainArrow:
-      return 8;
-    default:
-      return 0;
+    case BoosterType::Ambush: return 1;
+    case BoosterType::StatueTurret: return 2;
+    case BoosterType::Healer: return 3;
+    case BoosterType::GoldenSpear: return 4;
+    case BoosterType::Griffon: return 5;
+    case BoosterType::SwordRage: return 6;
+    case BoosterType::SpearMadness: return 7;
+    case BoosterType::RainArrow: return 8;
+    default: return 0;
   }
 }
 

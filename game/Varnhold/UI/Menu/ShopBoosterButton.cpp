@@ -76,7 +76,8 @@ void ShopBoosterButton::Highlight(bool on) {
     iconRest_ = transform.LocalPosition();
     restKnown_ = true;
     stage::Sequence bob = stage::Sequence::Create();
-    bob.Append(stage::TweenLocalMoveY(transform, iconRest_.y + kFloatHeight, kFloatSeconds).SetEase(stage::Ease::OutSine))
+    bob.Append(
+           stage::TweenLocalMoveY(transform, iconRest_.y + kFloatHeight, kFloatSeconds).SetEase(stage::Ease::OutSine))
         .Append(stage::TweenLocalMoveY(transform, iconRest_.y, kFloatSeconds).SetEase(stage::Ease::InSine))
         .SetLoops(-1)
         .SetLink(Life());
@@ -84,9 +85,7 @@ void ShopBoosterButton::Highlight(bool on) {
     return;
   }
   if (ball) {
-    idle_ = stage::TweenAlpha(*ball, kIdleAlpha, kIdleFadeSeconds)
-                .SetLoops(-1, stage::LoopType::Yoyo)
-                .SetLink(Life());
+    idle_ = stage::TweenAlpha(*ball, kIdleAlpha, kIdleFadeSeconds).SetLoops(-1, stage::LoopType::Yoyo).SetLink(Life());
   }
 }
 

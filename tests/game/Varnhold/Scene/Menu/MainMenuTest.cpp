@@ -43,7 +43,8 @@ class MainMenuTest : public UI::Testing::MenuTest {
     MenuTest::SetUp();
     stage::SceneRegistry::Register("MenuTest/Empty", [](stage::Scene&) {});
     stage::SceneRegistry::Register(MainMenu::kLevelScene, [](stage::Scene& scene) { scene.CreateObject("Battle"); });
-    stage::SceneRegistry::Register(MainMenu::kTutorialScene, [](stage::Scene& scene) { scene.CreateObject("Tutorial"); });
+    stage::SceneRegistry::Register(MainMenu::kTutorialScene,
+                                   [](stage::Scene& scene) { scene.CreateObject("Tutorial"); });
     stage::SceneRegistry::Register(MainMenu::kUpgradeScene, [](stage::Scene& scene) {
       scene.CreateObject("UpgradeScene").AddComponent<UpgradeArrivalProbe>();
     });
@@ -60,7 +61,8 @@ class MainMenuTest : public UI::Testing::MenuTest {
     stage::Object::Find("Managers")->DontDestroyOnLoad();
   }
   void TearDown() override {
-    for (const char* scene : {"MenuTest/Empty", MainMenu::kLevelScene, MainMenu::kTutorialScene, MainMenu::kUpgradeScene}) {
+    for (const char* scene :
+         {"MenuTest/Empty", MainMenu::kLevelScene, MainMenu::kTutorialScene, MainMenu::kUpgradeScene}) {
       stage::SceneRegistry::Unregister(scene);
     }
     MenuTest::TearDown();
@@ -129,7 +131,13 @@ TEST_F(MainMenuTest, ThePopupChainFollowsHowThePlayerArrived) {
   };
   const std::vector<Case> cases{
       {"first session, back from the tutorial", 1, 1, false, false, {false, false, true}, EntityType::Archer, {}},
-      {"first session, won level 3", 1, 3, true, false, {false, true, false}, EntityType::Archer,
+      {"first session, won level 3",
+       1,
+       3,
+       true,
+       false,
+       {false, true, false},
+       EntityType::Archer,
        {"DialogRate", "DialogNewTroop"}},
       {"second launch", 2, 2, false, false, {}, EntityType::Unknown, {"DialogRate"}},
       {"fourth launch", 4, 5, false, false, {}, EntityType::Spear, {"DialogSubscriptionGift"}},

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
-#include "Content/Menu/BoosterPanel.h"
 #include "Content/LaunchArt.h"
+#include "Content/Menu/BoosterPanel.h"
 #include "Varnhold/Manager/Ads/NullAds.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"

@@ -142,12 +142,12 @@ TEST_F(ShopBoosterTest, DescriptionsTakeTheirArgumentsFromTheRightElements) {
   };
   const std::vector<ElementBooster> two{{"a", "b", 7, 11}, {"c", "d", 13, 17}};
   const std::vector<Case> cases{
-      {BoosterType::MinerHarder, two, "11|{1}"},   {BoosterType::Healer, two, "11|{1}"},
-      {BoosterType::SwordRage, two, "7|11"},       {BoosterType::RainArrow, two, "7|11"},
-      {BoosterType::Training, two, "7|11"},        {BoosterType::SpearMadness, two, "7|17"},
-      {BoosterType::StatueTurret, two, "7|17"},    {BoosterType::GoldenSpear, two, "{0}|{1}"},
-      {BoosterType::Griffon, two, "{0}|{1}"},      {BoosterType::Ambush, two, "7|{1}"},
-      {BoosterType::SpearMadness, {two[0]}, ""},   {BoosterType::Unknown, two, ""},
+      {BoosterType::MinerHarder, two, "11|{1}"}, {BoosterType::Healer, two, "11|{1}"},
+      {BoosterType::SwordRage, two, "7|11"},     {BoosterType::RainArrow, two, "7|11"},
+      {BoosterType::Training, two, "7|11"},      {BoosterType::SpearMadness, two, "7|17"},
+      {BoosterType::StatueTurret, two, "7|17"},  {BoosterType::GoldenSpear, two, "{0}|{1}"},
+      {BoosterType::Griffon, two, "{0}|{1}"},    {BoosterType::Ambush, two, "7|{1}"},
+      {BoosterType::SpearMadness, {two[0]}, ""}, {BoosterType::Unknown, two, ""},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(Engine::Strategy::BoosterTypeNames().Name(row.type));
@@ -183,9 +183,9 @@ TEST_F(ShopBoosterTest, TilesUnlockWithTheLastLevel) {
 
 TEST_F(ShopBoosterTest, BoostersOfTheSecondTabOpenIt) {
   ShopBooster& panel = Panel();
-  for (const auto& [type, tab] : {std::pair{BoosterType::Ambush, 1}, std::pair{BoosterType::Healer, 1},
-                                  std::pair{BoosterType::GoldenSpear, 1}, std::pair{BoosterType::Griffon, 0},
-                                  std::pair{BoosterType::MinerHarder, 0}}) {
+  for (const auto& [type, tab] :
+       {std::pair{BoosterType::Ambush, 1}, std::pair{BoosterType::Healer, 1}, std::pair{BoosterType::GoldenSpear, 1},
+        std::pair{BoosterType::Griffon, 0}, std::pair{BoosterType::MinerHarder, 0}}) {
     panel.GoToTab(type);
     EXPECT_EQ(panel.CurrentTab(), tab);
     EXPECT_EQ(panel.tabPages[1]->ActiveSelf(), tab == 1);
