@@ -7,7 +7,9 @@
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
 #include "Varnhold/Dialog/DialogRate.h"
+#include "Varnhold/Manager/Notifications/INotificationManager.h"
 #include "Varnhold/Manager/Platform/InAppUpdate.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/Record.h"
 #include "Varnhold/Manager/Scenes/DefaultSceneLoader.h"
 #include "Varnhold/Manager/Scenes/Loading.h"
@@ -35,6 +37,15 @@ class UpgradeArrivalProbe final : public stage::ComponentOf<UpgradeArrivalProbe,
   void ShowTutorialUpgrade() override { asked = "tutorial"; }
   void ShowHandOnPlay() override { asked = "hand"; }
   std::string asked;
+};
+
+class SilentReminders final : public Manager::INotificationManager {
+ public:
+  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  void RetentionReminder() override {}
+  void AddHourlyGiftNotification(float) override {}
+  void AddUpgradeNotification(int, float) override {}
+  void RemoveNotification(int) override {}
 };
 
 class MainMenuTest : public UI::Testing::MenuTest {
@@ -77,6 +88,20 @@ class MainMenuTest : public UI::Testing::MenuTest {
     ASSERT_TRUE(store->Initialize().Result());
     store_ = store.get();
     ServiceLocator::Register<Manager::DefaultStoreManager>(std::move(store));
+  }
+
+  // The hourly gift as the launch scene leaves it: a fresh chain whose first slot is free.
+  void StartHourlyGift() {
+    ServiceLocator::Register<Manager::DefaultDataManager>(
+        std::make_unique<Manager::DefaultDataManager>(std::make_unique<Manager::LocalSecondDataStorage>()));
+    ServiceLocator::Register<SilentReminders>(std::make_unique<SilentReminders>());
+    stage::Object& holder = stage::Object::Create("HourlyGift");
+    holder.DontDestroyOnLoad();
+    auto& hourly = holder.AddComponent<Manager::HourlyDataManager>(std::vector<Manager::HourlyRewardInfo>(3));
+    ASSERT_TRUE(hourly.Initialize().Result());
+    // The first read of a new run renews the chain; the free slot comes with the read after it.
+    hourly.GetDataFromSaved();
+    ServiceLocator::Register<Manager::HourlyDataManager>(hourly);
   }
 
   struct Arrival {
@@ -177,6 +202,20 @@ TEST_F(MainMenuTest, TheGiftTrackClosingOffersNoHourlyGiftOnTheFirstLaunch) {
   Launch(1);
   Enter({});
   EXPECT_THAT(Popups(), ElementsAre("DialogSubscriptionGift"));
+  CloseShown("DialogSubscriptionGift");
+  EXPECT_THAT(Popups(), ElementsAre("DialogSubscriptionGift"));
+}
+
+TEST_F(MainMenuTest, AReadyHourlyGiftFollowsTheGiftTrackOncePerRun) {
+  StartHourlyGift();
+  Launch(4);
+  Enter({});
+  EXPECT_THAT(Popups(), ElementsAre("DialogSubscriptionGift"));
+  CloseShown("DialogSubscriptionGift");
+  EXPECT_THAT(Popups(), ElementsAre("DialogSubscriptionGift", "DialogHourlyReward"));
+  stage::SceneManager::Main().LoadScene("MenuTest/Empty");
+  Frame();
+  Enter({});
   CloseShown("DialogSubscriptionGift");
   EXPECT_THAT(Popups(), ElementsAre("DialogSubscriptionGift"));
 }
