@@ -1,6 +1,7 @@
 #include "server/ServerOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace server {
 namespace {
@@ -23,7 +24,8 @@ const char* ServerUsage() {
          "  --port N            listen on port N (repeatable; default 9933, 0 = any free port)\n"
          "  --bind ADDRESS      address to listen on (default 0.0.0.0)\n"
          "  --threads N         I/O threads (default: one per hardware thread)\n"
-         "  --login-code CODE   the game version's login code (default: the built-in one)\n"
+         "  --login-code CODE   the game version's login code (default: $VARNHOLD_LOGIN_CODE, else the\n"
+         "                      built-in one)\n"
          "  --test-mode         room services for the load-test harness\n"
          "  --max-frame-bytes N largest frame a client may send (default 65536)\n"
          "  --rate N            messages per second a session may send (default 60)\n"
@@ -34,6 +36,10 @@ const char* ServerUsage() {
 stage::Result<ServerOptions> ParseServerOptions(const std::vector<std::string>& arguments) {
   using Parsed = stage::Result<ServerOptions>;
   ServerOptions options;
+  // The environment variable keeps the code off the command line; the option overrides it.
+  if (const char* code = std::getenv(kLoginCodeVariable); code != nullptr && *code != '\0') {
+    options.config.loginCode = code;
+  }
   bool portGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];

@@ -9,6 +9,8 @@
 
 namespace server {
 
+inline constexpr const char* kLoginCodeVariable = "VARNHOLD_LOGIN_CODE";
+
 struct ServerOptions {
   ServerConfig config;
   bool verbose = false;
