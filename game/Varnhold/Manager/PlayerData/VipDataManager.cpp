@@ -67,8 +67,9 @@ bool VipDataManager::CheckToResetData() {
   return true;
 }
 
-void VipDataManager::AddOnVipInfoChanged(std::function<void()> listener) {
-  if (listener) onVipInfoChanged_.push_back(std::move(listener));
+stage::Connection VipDataManager::AddOnVipInfoChanged(std::function<void()> listener, stage::Liveness owner) {
+  if (!listener) return {};
+  return onVipInfoChanged_.Connect(std::move(listener), std::move(owner));
 }
 
 void VipDataManager::Save() {
@@ -77,8 +78,7 @@ void VipDataManager::Save() {
                            {"scoreSave", data_.scoreSave}};
   SavedRecord::Write(dataManager_, std::string(SaveKeys::kVipManager), record);
   // A copy, so a listener may add or clear listeners while it runs.
-  const auto listeners = onVipInfoChanged_;
-  for (const auto& listener : listeners) listener();
+  onVipInfoChanged_.Raise();
 }
 
 }  // namespace Varnhold::Manager

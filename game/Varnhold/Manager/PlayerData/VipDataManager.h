@@ -10,7 +10,9 @@
 
 #include "Varnhold/Manager/Storage/DataManager.h"
 #include "Varnhold/Manager/Startup/IService.h"
+#include "stage/base/Event.h"
 #include "stage/base/Json.h"
+#include "stage/base/Liveness.h"
 
 namespace Varnhold::Manager {
 
@@ -40,9 +42,9 @@ class VipDataManager final : public IService {
   bool CheckToResetData();
 
   // Listeners called after every save; the main menu's button adds its own while it is shown and
-  // clears them all when it hides.
-  void AddOnVipInfoChanged(std::function<void()> listener);
-  void ClearOnVipInfoChanged() { onVipInfoChanged_.clear(); }
+  // clears them all when it hides. Each is dropped once its owner has gone, or by its connection.
+  stage::Connection AddOnVipInfoChanged(std::function<void()> listener, stage::Liveness owner);
+  void ClearOnVipInfoChanged() { onVipInfoChanged_.Clear(); }
 
  private:
   struct Data {
@@ -56,7 +58,7 @@ class VipDataManager final : public IService {
   DataManager& dataManager_;
   stage::Task<bool> initializeTask_;
   Data data_;
-  std::vector<std::function<void()>> onVipInfoChanged_;
+  stage::Event<> onVipInfoChanged_;
 };
 
 }  // namespace Varnhold::Manager

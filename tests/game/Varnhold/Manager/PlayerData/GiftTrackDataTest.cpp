@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "PlayerDataFixture.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
+#include "stage/base/Liveness.h"
 
 namespace Varnhold::Manager::Testing {
 namespace {
@@ -14,11 +16,12 @@ class GiftTrackDataTest : public PlayerDataTest {
  protected:
   VipDataManager& Start() {
     vip_ = std::make_unique<VipDataManager>(first_);
-    vip_->AddOnVipInfoChanged([this] { ++changes_; });
+    (void)vip_->AddOnVipInfoChanged([this] { ++changes_; }, life_.Watch());
     EXPECT_TRUE(vip_->Initialize().Result());
     return *vip_;
   }
 
+  stage::LifeAnchor life_;
   std::unique_ptr<VipDataManager> vip_;
   int changes_ = 0;
 };
@@ -112,6 +115,24 @@ TEST_F(GiftTrackDataTest, ClearedListenersAreNotCalled) {
   changes_ = 0;
   vip.SetScoreSave(5);
   EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(GiftTrackDataTest, AListenerGoesAloneByItsConnectionOrWithItsOwner) {
+  auto& vip = Start();
+  int kept = 0;
+  int disconnected = 0;
+  int ownerless = 0;
+  const stage::LifeAnchor keeper;
+  (void)vip.AddOnVipInfoChanged([&kept] { ++kept; }, keeper.Watch());
+  stage::Connection connection = vip.AddOnVipInfoChanged([&disconnected] { ++disconnected; }, keeper.Watch());
+  auto widget = std::make_unique<stage::LifeAnchor>();
+  (void)vip.AddOnVipInfoChanged([&ownerless] { ++ownerless; }, widget->Watch());
+  connection.Disconnect();
+  widget.reset();
+  vip.SetScoreSave(5);
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(disconnected, 0);
+  EXPECT_EQ(ownerless, 0);
 }
 
 }  // namespace
