@@ -40,12 +40,12 @@ class AdsContoller final : public stage::ComponentOf<AdsContoller> {
 
   // Each request keeps its own category and callbacks, so a later request never takes over an
   // earlier one's answer; at most one callback runs per request, and none after the first.
-  // Without a canvas (or a waiting-dialog template) the poll runs without the dialog. A caller
-  // that may be gone before the answer passes its liveness: its callbacks are then skipped (the
-  // video still counts).
+  // Without a canvas (or a waiting-dialog template) the poll runs without the dialog. Every caller
+  // passes its own liveness, since a screen may be gone before the answer: its callbacks are then
+  // skipped (the video still counts).
   void ShowRewardedAd(stage::Canvas* canvas, const std::string& category, std::function<void()> noVideoCallback,
                       std::function<void()> showRewardCallback, std::function<void()> closeRewardCallback,
-                      stage::Liveness owner = {});
+                      stage::Liveness owner);
   // "option_config_v2"."show_watch_more_video" is 1 and the ads service has a video.
   [[nodiscard]] bool IsRewardedVideoAvailableForShowWatchMore() const;
 

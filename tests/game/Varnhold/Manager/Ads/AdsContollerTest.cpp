@@ -61,7 +61,8 @@ class AdsContollerTest : public AdsWorld {
 
   // A request from the screen canvas with callbacks that write to the journal.
   void Request(const std::string& category = "display_level_completed") {
-    AdsContoller::GetInstance().ShowRewardedAd(screenCanvas_, category, Note("no video"), Note("reward"), Note("close"));
+    AdsContoller::GetInstance().ShowRewardedAd(screenCanvas_, category, Note("no video"), Note("reward"), Note("close"),
+                                               callerLife_.Watch());
   }
   // Shows the dialog, polls once and hides it: the service has been asked for the video.
   void RequestUntilShown(const std::string& category = "display_level_completed") {
@@ -136,7 +137,7 @@ TEST_F(AdsContollerTest, ARewardRunsBeforeItsConversions) {
   AdsContoller::GetInstance().ShowRewardedAd(
       screenCanvas_, "display_menu", nullptr,
       [this] { journal_.push_back("reward after " + std::to_string(analytics_->conversions.size()) + " conversions"); },
-      nullptr);
+      nullptr, callerLife_.Watch());
   Frames(14);
   ASSERT_EQ(ads_->shows.size(), 1U);
   ads_->shows.back()(AdsResult::ShowSuccess);
@@ -174,7 +175,8 @@ TEST_F(AdsContollerTest, ADialogThatGoesWithItsSceneDoesNotStrandTheRequest) {
     stage::Object& screen = stage::Object::Create("LostScreen");
     screen.AddComponent<stage::RectTransform>();
     auto& canvas = screen.AddComponent<stage::Canvas>();
-    AdsContoller::GetInstance().ShowRewardedAd(&canvas, "display_menu", Note("no video"), Note("reward"), Note("close"));
+    AdsContoller::GetInstance().ShowRewardedAd(&canvas, "display_menu", Note("no video"), Note("reward"), Note("close"),
+                                               callerLife_.Watch());
     log_.Sink().Clear();
     Frames(framesBeforeLoss);
     ASSERT_EQ(log_.Sink().Contains("StopWaitingForVideoLoaded"), framesBeforeLoss == 8) << "the phase of the loss";
@@ -200,8 +202,8 @@ TEST_F(AdsContollerTest, AGoneCallerGetsNoCallbackButTheVideoStillCounts) {
 
 TEST_F(AdsContollerTest, OverlappingRequestsKeepTheirOwnCategoryAndCallbacks) {
   AdsContoller& ads = AdsContoller::GetInstance();
-  ads.ShowRewardedAd(screenCanvas_, "display_menu", Note("A no video"), Note("A reward"), Note("A close"));
-  ads.ShowRewardedAd(screenCanvas_, "display_upgrade", Note("B no video"), Note("B reward"), Note("B close"));
+  ads.ShowRewardedAd(screenCanvas_, "display_menu", Note("A no video"), Note("A reward"), Note("A close"), callerLife_.Watch());
+  ads.ShowRewardedAd(screenCanvas_, "display_upgrade", Note("B no video"), Note("B reward"), Note("B close"), callerLife_.Watch());
   Frames(14);
   ASSERT_EQ(ads_->shows.size(), 2U);
   ads_->shows[1](AdsResult::ShowCancel);

@@ -75,7 +75,7 @@ TEST_F(RewardedFlowTest, ACompletedVideoReportsInOrderAndRewardsOnce) {
   StartAds(settings);
 
   AdsContoller::GetInstance().ShowRewardedAd(screenCanvas_, "display_level_completed", Note("no video"), Note("reward"),
-                                             Note("close"));
+                                             Note("close"), callerLife_.Watch());
   Run(3.0);
   EXPECT_THAT(journal_, ElementsAre("pause music", "reward", "resume music"));
   EXPECT_THAT(Sent(), ElementsAre("track_ad ad_start", "conv_rewarded_completed", "track_ad completed",
@@ -106,7 +106,7 @@ TEST_F(RewardedFlowTest, EveryOtherOutcomeRunsItsOneCallback) {
     journal_.clear();
 
     AdsContoller::GetInstance().ShowRewardedAd(screenCanvas_, "display_menu", Note("no video"), Note("reward"),
-                                               Note("close"));
+                                               Note("close"), callerLife_.Watch());
     Run(3.0);
     EXPECT_THAT(journal_, ElementsAre("pause music", row.callback, "resume music")) << row.callback;
     EXPECT_THAT(Sent(), ElementsAreArray(row.sent)) << row.callback;
