@@ -114,41 +114,43 @@ struct MultiAdsManager::State {
     Answer(callback, result);
   }
 
-  // The waiting dialog on the UI root; empty without a root canvas or a template, and then the
-  // interstitial goes on without it.
-  static stage::Handle<Dialog::DialogWaiting> ShowWaitingDialog() {
+  // The waiting dialog on the UI root, noting its did-show in `shown`; empty without a root canvas
+  // or a template, and then the interstitial goes on without it.
+  static stage::Handle<Dialog::DialogWaiting> ShowWaitingDialog(const std::shared_ptr<bool>& shown) {
     stage::Canvas* canvas = UI::VarnholdUI::Canvas();
     Dialog::DialogWaiting* dialog = canvas != nullptr ? Dialog::DialogWaiting::Create() : nullptr;
     if (dialog == nullptr) {
       stage::Log::Warning(std::string(kInterstitialLogName) + " without a waiting dialog");
       return {};
     }
+    // Before Show: a dialog that cannot fade runs its did-show actions inside it.
+    dialog->OnDidShow([shown] { *shown = true; });
     dialog->Show(*canvas);
     return dialog;
   }
 
-  // Until the dialog has run the did-show (or, hiding it, the did-hide) actions, or has gone
-  // without them (its object destroyed), so a lost dialog never holds the show.
-  static stage::Task<void> WaitForDialog(stage::Handle<Dialog::DialogWaiting> dialog, bool hide) {
-    if (!dialog) co_return;
-    auto done = std::make_shared<bool>(false);
-    auto mark = [done] { *done = true; };
-    if (hide) {
-      dialog->OnDidHide(mark);
-      dialog->Hide();
-    } else {
-      dialog->OnDidShow(mark);
-    }
+  // Until `done` or the dialog has gone without it (its object destroyed), so a lost dialog never
+  // holds the show.
+  static stage::Task<void> WaitForDialog(stage::Handle<Dialog::DialogWaiting> dialog, std::shared_ptr<bool> done) {
     while (!*done && dialog) co_await stage::NextFrame();
+  }
+
+  static stage::Task<void> HideDialog(stage::Handle<Dialog::DialogWaiting> dialog) {
+    if (!dialog) co_return;
+    auto hidden = std::make_shared<bool>(false);
+    dialog->OnDidHide([hidden] { *hidden = true; });
+    dialog->Hide();
+    co_await WaitForDialog(dialog, hidden);
   }
 
   static stage::Task<void> ShowInterstitial(std::shared_ptr<State> state, ResultCallback callback) {
     auto pause = std::make_unique<MusicPause>(state);
-    const stage::Handle<Dialog::DialogWaiting> dialog = ShowWaitingDialog();
-    co_await WaitForDialog(dialog, false);
+    auto shown = std::make_shared<bool>(false);
+    const stage::Handle<Dialog::DialogWaiting> dialog = ShowWaitingDialog(shown);
+    co_await WaitForDialog(dialog, shown);
     const AdsResult result = co_await Show(state, Omberlyn::AdFormat::Interstitial, kInterstitialLogName);
     pause.reset();
-    co_await WaitForDialog(dialog, true);
+    co_await HideDialog(dialog);
     Answer(callback, result);
   }
 

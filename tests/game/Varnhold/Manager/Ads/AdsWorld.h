@@ -26,6 +26,7 @@
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/UI/Common/VarnholdUI.h"
+#include "stage/base/Liveness.h"
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/task/CompletionSource.h"
@@ -108,15 +109,16 @@ class AdsWorld : public Varnhold::Testing::EngineTest {
   // Frames of 0.05 s: a dialog fade takes five of them.
   static constexpr double kFrameSeconds = 0.05;
 
-  AdsWorld() {
+  // A waiting dialog without fades runs its did-show actions inside Show.
+  explicit AdsWorld(bool waitingDialogFades = true) {
     PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
     ServiceLocator::Reset();
     Module::Reset();
     stage::TweenManager::Main().AttachTo(*engine_);
     Omberlyn::RegisterOverlayTemplates();
-    stage::Templates::Register(kWaitingTemplate, [](stage::Object& root) {
-      auto& group = root.AddComponent<stage::CanvasGroup>();
-      root.AddComponent<Dialog::DialogWaiting>().canvasGroup = &group;
+    stage::Templates::Register(kWaitingTemplate, [waitingDialogFades](stage::Object& root) {
+      auto& dialog = root.AddComponent<Dialog::DialogWaiting>();
+      if (waitingDialogFades) dialog.canvasGroup = &root.AddComponent<stage::CanvasGroup>();
     });
     stage::Object& managers = stage::Object::Create("Managers");
     managers.AddComponent<PrefabManager>().inputDialog = {stage::Templates::Load(kWaitingTemplate)};
@@ -162,6 +164,8 @@ class AdsWorld : public Varnhold::Testing::EngineTest {
   Journal journal_;
   stage::Canvas* rootCanvas_ = nullptr;
   stage::Canvas* screenCanvas_ = nullptr;
+  // The requesting screen's life, for the tests where it outlives the request.
+  stage::LifeAnchor callerLife_;
 
  private:
   static stage::Canvas& MakeCanvas(const char* name) {

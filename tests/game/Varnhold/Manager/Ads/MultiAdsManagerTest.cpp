@@ -10,6 +10,7 @@
 
 #include "AdsWorld.h"
 #include "game/Omberlyn/Ads/AdsTestSupport.h"
+#include "stage/core/SceneManager.h"
 #include "stage/sdk/AdNetworkSdk.h"
 
 namespace Varnhold::Manager::Testing {
@@ -22,8 +23,9 @@ using ::testing::IsEmpty;
 // The service over a library manager the test answers.
 class MultiAdsManagerTest : public AdsWorld {
  protected:
-  MultiAdsManagerTest()
-      : manager_(std::make_shared<Omberlyn::test::RecordingAnalytics>(), MultiAdsManager::Settings::FromEnvironment(),
+  explicit MultiAdsManagerTest(bool waitingDialogFades = true)
+      : AdsWorld(waitingDialogFades),
+        manager_(std::make_shared<Omberlyn::test::RecordingAnalytics>(), MultiAdsManager::Settings::FromEnvironment(),
                  [this](const Omberlyn::AdwaveAdsManager::Builder&) {
                    ++builds_;
                    auto library = std::make_unique<ScriptedLibraryAds>();
@@ -137,6 +139,21 @@ TEST_F(MultiAdsManagerTest, AnInterstitialWaitsBehindTheDialogAndAnswersOnceItHa
   EXPECT_EQ(WaitingDialogs(), 0U);
 }
 
+class MultiAdsManagerWithoutFadesTest : public MultiAdsManagerTest {
+ protected:
+  MultiAdsManagerWithoutFadesTest() : MultiAdsManagerTest(false) {}
+};
+
+TEST_F(MultiAdsManagerWithoutFadesTest, AnInterstitialStillShowsWhenTheDialogShowsAtOnce) {
+  Start();
+  manager_.ShowInterstitial(NoteResult());
+  Frames(2);
+  ASSERT_THAT(library_->shownFormats, ElementsAre(Omberlyn::AdFormat::Interstitial));
+  library_->Answer({AdResult::Completed, ""});
+  Frames(3);
+  EXPECT_THAT(journal_, ElementsAre("pause music", "resume music", "callback ShowSuccess"));
+}
+
 TEST_F(MultiAdsManagerTest, BannerShowsAndHidesAreAbsolute) {
   Start();
   for (int hide = 0; hide < 3; ++hide) manager_.HideBannerAd(AdSpaceId::BottomBanner);
@@ -230,6 +247,14 @@ TEST_F(MultiAdsManagerOverNetworkTest, AShowThatNeverEndsTimesOutAndGivesTheMusi
     manager_.reset();
     stage::sdk::AdNetworkSdk::Uninstall();
   }
+}
+
+TEST_F(MultiAdsManagerOverNetworkTest, TheLibraryBlocksInputWhileItsAdIsOnScreen) {
+  Start(stage::sdk::AdShowMode::NoAnswer).ShowRewardedAd(NoteResult());
+  Frames(2);
+  EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<Omberlyn::BlockDialog>(), nullptr);
+  Run(12.0);  // the show times out
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<Omberlyn::BlockDialog>(), nullptr);
 }
 
 TEST_F(MultiAdsManagerOverNetworkTest, ARequestWhileAnAdIsOnScreenGetsNoVideoAndLeavesTheMusicPaused) {
