@@ -1,5 +1,6 @@
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Varnhold/Manager/PlayerData/ChangeValue.h"
@@ -18,6 +19,16 @@ namespace {
 
 constexpr const char* kFunctionConfig = "function_config";
 constexpr std::string_view kOldKeys[] = {"hourly_gift_saved", "last_reset_time_hourly_gift"};
+
+// The remote countdown of a slot, held to 0 .. kMaxDelayMinutes (not a number reads 0).
+float DelayMinutes() {
+  const float minutes =
+      ServiceLocator::Resolve<ConfigManager>().GetFloatFromKeyConfig(kFunctionConfig, "hourly_gift_delay_minute");
+  if (minutes >= 0.0F && minutes <= HourlyDataManager::kMaxDelayMinutes) return minutes;
+  stage::Log::Warning("hourly_gift_delay_minute is " + std::to_string(minutes) + "; held to 0 .. " +
+                      std::to_string(HourlyDataManager::kMaxDelayMinutes));
+  return minutes > HourlyDataManager::kMaxDelayMinutes ? HourlyDataManager::kMaxDelayMinutes : 0.0F;
+}
 
 }  // namespace
 
@@ -44,7 +55,11 @@ void HourlyDataManager::ResolveServices() {
     stage::Log::Warning("hourly_gift_reset_hours is " + std::to_string(hours) + "; renewing every " +
                         std::to_string(kDefaultHoursRenew) + " hours");
   }
-  hoursRenew_ = hours > 0 ? hours : kDefaultHoursRenew;
+  if (hours > kMaxHoursRenew) {
+    stage::Log::Warning("hourly_gift_reset_hours is " + std::to_string(hours) + "; renewing every " +
+                        std::to_string(kMaxHoursRenew) + " hours");
+  }
+  hoursRenew_ = hours <= 0 ? kDefaultHoursRenew : std::min(hours, kMaxHoursRenew);
   dataManager_ = &ServiceLocator::Resolve<DataManager>();
   notificationManager_ = &ServiceLocator::Resolve<INotificationManager>();
 }
@@ -75,7 +90,14 @@ void HourlyDataManager::Load() {
   Save();
 }
 
+bool HourlyDataManager::HasServices(const char* operation) const {
+  if (dataManager_ != nullptr && notificationManager_ != nullptr) return true;
+  stage::Log::Error(std::string("Hourly gift ") + operation + " before start-up has completed");
+  return false;
+}
+
 void HourlyDataManager::Save() {
+  if (!HasServices("save")) return;
   const stage::Json record{{"saveDataKey", data_.saveDataKey}, {"lastResetTimeKey", data_.lastResetTimeKey}};
   SavedRecord::Write(*dataManager_, std::string(SaveKeys::kHourlyManager), record);
 }
@@ -89,6 +111,7 @@ void HourlyDataManager::SetLastResetTimeKey(std::string value) {
 }
 
 void HourlyDataManager::GetDataFromSaved() {
+  if (!HasServices("GetDataFromSaved")) return;
   rewardSaveDatas_ = HourlyRewardSaveData::ListFromText(data_.saveDataKey);
   if (ResetPeriod::IsDue(data_.lastResetTimeKey, "lastResetTimeKey", stage::TimeSpan::FromHours(hoursRenew_))) {
     ResetSaveData();
@@ -100,6 +123,7 @@ void HourlyDataManager::GetDataFromSaved() {
 }
 
 void HourlyDataManager::ResetSaveData() {
+  if (!HasServices("ResetSaveData")) return;
   SetSaveDataKey("");
   rewardSaveDatas_ = NewChain();
   SetLastResetTimeKey(SavedRecord::DateText(stage::DateTime::Now()));
@@ -133,7 +157,7 @@ void HourlyDataManager::FreeClaim(std::int32_t slot) {
   if (!IsSlot(slot, "FreeClaim")) return;
   auto& data = rewardSaveDatas_[static_cast<std::size_t>(slot)];
   data.state = HourlyRewardSaveData::State::Counting;
-  data.time = ServiceLocator::Resolve<ConfigManager>().GetFloatFromKeyConfig(kFunctionConfig, "hourly_gift_delay_minute");
+  data.time = DelayMinutes();
   data.startTime = stage::DateTime::Now();
   data.endTime = data.startTime + stage::TimeSpan::FromMinutes(data.time);
 }

@@ -22,6 +22,9 @@ class HourlyDataManager final : public stage::ComponentOf<HourlyDataManager>, pu
   static constexpr std::string_view kServiceName = "HourlyDataManager";
   // The renewal period when the remote one is missing or not positive.
   static constexpr std::int32_t kDefaultHoursRenew = 8;
+  // Remote durations are held to these, so the date arithmetic and the saved dates stay valid.
+  static constexpr std::int32_t kMaxHoursRenew = 24 * 365;
+  static constexpr float kMaxDelayMinutes = 7.0F * 24.0F * 60.0F;
 
   explicit HourlyDataManager(std::vector<HourlyRewardInfo> rewardInfos = {});
 
@@ -33,7 +36,8 @@ class HourlyDataManager final : public stage::ComponentOf<HourlyDataManager>, pu
   [[nodiscard]] const std::vector<HourlyRewardSaveData>& rewardSaveDatas() const { return rewardSaveDatas_; }
 
   // Rereads the slots from the record, renewing the chain when its period is over. Slots changed
-  // by FreeClaim or Claim and not yet saved are lost here, so callers save at once.
+  // by FreeClaim or Claim and not yet saved are lost here, so callers save at once. Before the
+  // service has its registry services (start-up not completed), this and every save only log.
   void GetDataFromSaved();
   [[nodiscard]] bool HasReadyReward() const;
   // Out-of-range slots are ignored with a log line. Neither saves.
@@ -64,6 +68,7 @@ class HourlyDataManager final : public stage::ComponentOf<HourlyDataManager>, pu
   void Save();
   [[nodiscard]] std::vector<HourlyRewardSaveData> NewChain() const;
   [[nodiscard]] bool IsSlot(std::int32_t slot, const char* operation) const;
+  [[nodiscard]] bool HasServices(const char* operation) const;
 
   std::vector<HourlyRewardInfo> rewardInfos_;
   std::vector<HourlyRewardSaveData> rewardSaveDatas_;

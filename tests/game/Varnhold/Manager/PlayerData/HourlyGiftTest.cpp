@@ -9,6 +9,7 @@
 #include "PlayerDataFixture.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/base/Log.h"
 #include "stage/core/Engine.h"
 #include "stage/core/Object.h"
 
@@ -91,6 +92,7 @@ class HourlyGiftTest : public PlayerDataTest {
     return states;
   }
 
+  stage::ScopedLogCapture log_;
   CountingDataManager* data_ = nullptr;
   std::vector<float> reminders_;
   std::string functionConfig_;
@@ -165,6 +167,45 @@ TEST_F(HourlyGiftTest, AMissingPeriodRenewsAtTheBuiltInEightHours) {
   hourly.GetDataFromSaved();
   hourly.GetDataFromSaved();
   EXPECT_EQ(reminders_, std::vector<float>{8.0f});
+}
+
+TEST_F(HourlyGiftTest, RemoteDurationsAreHeldToSaneRanges) {
+  struct Case {
+    int resetHours;
+    float delayMinutes;
+    int heldHours;
+    double heldMinutes;
+  };
+  for (const Case& row : {Case{2'000'000'000, 1e30F, HourlyDataManager::kMaxHoursRenew, HourlyDataManager::kMaxDelayMinutes},
+                          Case{100'000, 5e9F, HourlyDataManager::kMaxHoursRenew, HourlyDataManager::kMaxDelayMinutes},
+                          Case{12, -30.0F, 12, 0.0}}) {
+    UseFunctionConfig(row.resetHours, row.delayMinutes);
+    auto& hourly = Launch(1);
+    EXPECT_EQ(hourly.HoursRenew(), row.heldHours) << row.resetHours;
+    hourly.GetDataFromSaved();
+    hourly.GetDataFromSaved();
+    hourly.FreeClaim(0);
+    hourly.SaveCurrentSaveData();
+    const auto& slot = hourly.rewardSaveDatas()[0];
+    EXPECT_DOUBLE_EQ((slot.endTime - slot.startTime).TotalMinutes(), row.heldMinutes) << row.delayMinutes;
+    // What was saved reads back: the slot is still counting, not a fresh chain.
+    hourly.GetDataFromSaved();
+    ASSERT_EQ(hourly.rewardSaveDatas().size(), 1U);
+    EXPECT_EQ(hourly.rewardSaveDatas()[0].state, State::Counting) << row.delayMinutes;
+    engine_.reset();
+  }
+}
+
+TEST_F(HourlyGiftTest, UseBeforeStartUpHasCompletedOnlyLogs) {
+  ServiceLocator::Reset();
+  engine_ = std::make_unique<stage::Engine>();
+  auto& hourly = stage::Object::Create("Manager").AddComponent<HourlyDataManager>(std::vector<HourlyRewardInfo>(2));
+  engine_->Tick(1.0 / 60.0);
+  hourly.GetDataFromSaved();
+  hourly.ResetSaveData();
+  hourly.SaveCurrentSaveData();
+  EXPECT_TRUE(hourly.rewardSaveDatas().empty());
+  EXPECT_TRUE(log_.Sink().Contains("Hourly gift GetDataFromSaved before start-up has completed"));
 }
 
 TEST_F(HourlyGiftTest, ClaimingWalksTheChain) {
