@@ -117,6 +117,16 @@ std::span<const InlineConfigDefault> ConfigDefaults::InlineTexts() { return kInl
 
 std::span<const ResourceConfigDefault> ConfigDefaults::Resources() { return kResources; }
 
+std::string ConfigDefaults::BuiltInText(std::string_view key) {
+  for (const InlineConfigDefault& entry : kInline) {
+    if (entry.key == key) return std::string(entry.text);
+  }
+  for (const ResourceConfigDefault& resource : kResources) {
+    if (resource.key == key) return ServiceLocator::GetMinifyJsonFromFile(resource.path);
+  }
+  return "";
+}
+
 void ConfigDefaults::Register(ConfigManager& config) {
   std::vector<std::string> resourceTexts;
   resourceTexts.reserve(kResources.size());

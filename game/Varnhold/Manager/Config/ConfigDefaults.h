@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Varnhold/Manager/Config/ConfigManager.h"
@@ -31,6 +32,10 @@ class ConfigDefaults final {
   // In registration order.
   [[nodiscard]] static std::span<const InlineConfigDefault> InlineTexts();
   [[nodiscard]] static std::span<const ResourceConfigDefault> Resources();
+
+  // The built-in text of a key, for readers that fall back on it when a remote text is unusable;
+  // "" for a key without one. Throws as Register does for a missing or malformed resource.
+  [[nodiscard]] static std::string BuiltInText(std::string_view key);
 
   // Loads every resource first, so a missing or malformed one throws before any default is set;
   // then sets the inline texts, the resources and the two debug keys, in that order.

@@ -5,6 +5,7 @@
 
 #include "Engine/Strategy/LevelButtons.h"
 #include "Varnhold/Manager/PlayerData/ChangeValue.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
 #include "Varnhold/Manager/Storage/SaveKeys.h"
 #include "Varnhold/Manager/Storage/SavedRecord.h"
 #include "Varnhold/Utils/Epoch.h"
@@ -39,7 +40,8 @@ void DefaultLevelStoreManager::Load() {
   hadWiner_ = false;
   data_ = Data{};
   if (auto saved = SavedRecord::Read(dataManager_, std::string(SaveKeys::kLevelManager))) {
-    data_.LastLevel = stage::JsonValue(*saved, "LastLevel", data_.LastLevel);
+    // A hand-edited level beyond the campaign would index past its tables.
+    data_.LastLevel = std::clamp(stage::JsonValue(*saved, "LastLevel", data_.LastLevel), 0, kMaxLevel);
     data_.UpgradePoints = stage::JsonValue(*saved, "UpgradePoints", data_.UpgradePoints);
     data_.startTime = stage::JsonValue(*saved, "startTime", data_.startTime);
     data_.viewCount = stage::JsonValue(*saved, "viewCount", data_.viewCount);
@@ -102,12 +104,18 @@ void DefaultLevelStoreManager::FinishLevel(std::int32_t level) {
   if (unlocked != Engine::Strategy::LevelButtons.end()) newBoosterUnlock_ = unlocked->first;
 }
 
+std::vector<std::int32_t> DefaultLevelStoreManager::BuiltInLevelCosts() {
+  const auto builtIn = stage::ParseJson(ConfigDefaults::BuiltInText(kGeneralConfig));
+  if (!builtIn) return {};
+  return stage::JsonValue(builtIn.Value(), "levelcosts", std::vector<std::int32_t>{});
+}
+
 std::int32_t DefaultLevelStoreManager::GetLevelCost() const {
   const std::vector<std::int32_t> thresholds = configManager_.GetIntArrayFromKeyConfig(kGeneralConfig, "threshold_levels");
-  const std::vector<std::int32_t> costs = configManager_.GetIntArrayFromKeyConfig(kGeneralConfig, "levelcosts");
+  std::vector<std::int32_t> costs = configManager_.GetIntArrayFromKeyConfig(kGeneralConfig, "levelcosts");
   if (costs.empty()) {
-    stage::Log::Error("general_config has no levelcosts; the level is free");
-    return 0;
+    stage::Log::Error("general_config has no levelcosts; the built-in costs stand in");
+    costs = BuiltInLevelCosts();
   }
   const auto reached = std::find_if(thresholds.begin(), thresholds.end(),
                                     [this](std::int32_t threshold) { return threshold >= data_.LastLevel; });

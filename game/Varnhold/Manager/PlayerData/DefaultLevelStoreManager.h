@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Varnhold/Manager/Config/ConfigManager.h"
 #include "Varnhold/Manager/Storage/DataManager.h"
@@ -77,6 +78,8 @@ class DefaultLevelStoreManager final : public LevelStoreManager {
   void Save();
   // Sets LastLevel and saves when it changed.
   void SetLastLevel(std::int32_t level);
+  // The level costs of the built-in "general_config".
+  [[nodiscard]] static std::vector<std::int32_t> BuiltInLevelCosts();
 
   DataManager& dataManager_;
   ConfigManager& configManager_;

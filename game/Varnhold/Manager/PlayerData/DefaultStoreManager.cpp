@@ -1,6 +1,5 @@
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "Varnhold/Manager/PlayerData/ChangeValue.h"
@@ -93,8 +92,10 @@ const ElementShop& DefaultStoreManager::GetGemsPackage(std::int32_t index) const
 
 const ElementShop& DefaultStoreManager::Row(const std::vector<ElementShop>& rows, std::int32_t index,
                                             const char* shopType) {
+  static const ElementShop kNoRow;
   if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
-    throw std::out_of_range("The \"" + std::string(shopType) + "\" shop has no row " + std::to_string(index));
+    stage::Log::Warning("The \"" + std::string(shopType) + "\" shop has no row " + std::to_string(index));
+    return kNoRow;
   }
   return rows[static_cast<std::size_t>(index)];
 }

@@ -52,7 +52,7 @@ class StoreManager : public IService {
   virtual void SetIsThisSessionHadShowRating(bool value) = 0;
   [[nodiscard]] virtual bool IsThisSessionHadShowHourly() const = 0;
   virtual void SetIsThisSessionHadShowHourly(bool value) = 0;
-  // Row `index` of the "coins" (or "gems") shop; throws std::out_of_range past the last row.
+  // Row `index` of the "coins" (or "gems") shop; an empty row (logged) outside the shop.
   [[nodiscard]] virtual const ElementShop& GetCoinsPackage(std::int32_t index) const = 0;
   [[nodiscard]] virtual const ElementShop& GetGemsPackage(std::int32_t index) const = 0;
   // Replaces the key's listener; an empty listener removes the key instead.

@@ -112,7 +112,9 @@ TEST_F(LevelProgressTest, RemoteCostTables) {
       {R"({"threshold_levels":[10,20,40],"levelcosts":[100,200,300]})", 40, 300},
       {R"({"threshold_levels":[10,20,40],"levelcosts":[100,200]})", 30, 200},
       {R"({"threshold_levels":[],"levelcosts":[150]})", 7, 150},
-      {R"({"threshold_levels":[10],"levelcosts":[]})", 7, 0},
+      // No remote costs: the built-in ones, never a free level.
+      {R"({"threshold_levels":[10],"levelcosts":[]})", 7, 100},
+      {R"({"threshold_levels":[10,20],"levelcosts":[]})", 15, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config);
@@ -120,6 +122,13 @@ TEST_F(LevelProgressTest, RemoteCostTables) {
     auto& levels = Start();
     levels.Setlevel(c.level);
     EXPECT_EQ(levels.GetLevelCost(), c.cost);
+  }
+}
+
+TEST_F(LevelProgressTest, ASavedLevelOutsideTheCampaignIsHeldToIt) {
+  for (const auto& [saved, held] : {std::pair{500, 120}, std::pair{-4, 0}, std::pair{37, 37}}) {
+    SaveAtLevel(saved, 9);
+    EXPECT_EQ(Start().GetLastLevel(), held) << saved;
   }
 }
 

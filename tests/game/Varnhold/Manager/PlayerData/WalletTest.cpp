@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,8 +129,10 @@ TEST_F(WalletTest, TheBuiltInCatalogueGivesCoinAndGemRows) {
   EXPECT_EQ(wallet.GetCoinsPackage(2).Amount, 5000);
   EXPECT_EQ(wallet.GetCoinsPackage(2).Price, 20.0f);
   EXPECT_EQ(wallet.GetGemsPackage(1).Amount, 5);
-  EXPECT_THROW((void)wallet.GetCoinsPackage(6), std::out_of_range);
-  EXPECT_THROW((void)wallet.GetGemsPackage(-1), std::out_of_range);
+  for (const ElementShop& none : {wallet.GetCoinsPackage(6), wallet.GetGemsPackage(-1)}) {
+    EXPECT_EQ(none.Package, "");
+    EXPECT_EQ(none.Amount, 0);
+  }
 }
 
 TEST_F(WalletTest, ARemoteCatalogueTheShopCannotUseGivesWayToTheBuiltInOne) {
