@@ -12,7 +12,6 @@ namespace Varnhold::Manager {
 namespace {
 
 constexpr std::int64_t kMinutesPerDay = 24 * 60;
-constexpr std::int64_t kTicksPerMinute = 60 * stage::kTicksPerSecond;
 constexpr std::array<std::int32_t, 3> kTimesInDay{2, 3, 4};
 constexpr std::array<std::int32_t, 2> kTimesInFirstDays{5, 10};
 
@@ -31,12 +30,6 @@ std::int32_t ConversionApplicationOpen::LaunchClockNow() {
 
 std::int64_t ConversionApplicationOpen::WholeDays(std::int32_t from, std::int32_t to) {
   return FloorDiv(static_cast<std::int64_t>(to) - from, kMinutesPerDay);
-}
-
-stage::CivilDate ConversionApplicationOpen::LocalDateOf(std::int32_t launchClock) {
-  const std::int64_t unixSeconds = static_cast<std::int64_t>(launchClock) * 60;
-  const std::int64_t utcTicks = stage::kUnixEpochTicks + static_cast<std::int64_t>(launchClock) * kTicksPerMinute;
-  return stage::LocalDate(utcTicks, stage::Clocks::Calendar().LocalOffsetSeconds(unixSeconds));
 }
 
 void ConversionApplicationOpen::LoadOrCreate(std::int32_t now) {
@@ -66,9 +59,11 @@ void ConversionApplicationOpen::Initialize() {
   const std::int64_t day = WholeDays(metadata_.Timestamp, now) + 1;
   LogLine("day: " + std::to_string(day));
   if (day >= 1 && day <= 3) {
-    const stage::CivilDate today = LocalDateOf(now);
-    const auto count = static_cast<std::int32_t>(std::count_if(
-        metadata_.Launch.begin(), metadata_.Launch.end(), [&](std::int32_t launch) { return LocalDateOf(launch) == today; }));
+    // One notion of a day for the day number and the count: the whole 24-hour periods since the
+    // first start.
+    const auto count = static_cast<std::int32_t>(
+        std::count_if(metadata_.Launch.begin(), metadata_.Launch.end(),
+                      [&](std::int32_t launch) { return WholeDays(metadata_.Timestamp, launch) + 1 == day; }));
     const auto found = std::find(kTimesInDay.begin(), kTimesInDay.end(), count);
     const int index = found == kTimesInDay.end() ? -1 : static_cast<int>(found - kTimesInDay.begin());
     LogLine("times: " + std::to_string(count));

@@ -27,7 +27,6 @@ class ConversionApplicationOpen final {
   void LoadOrCreate(std::int32_t now);
   void TrackFirst(std::int32_t trackingDay, const std::array<std::int32_t, 2>& trackingTimes, std::int32_t now) const;
   [[nodiscard]] static std::int64_t WholeDays(std::int32_t from, std::int32_t to);
-  [[nodiscard]] static stage::CivilDate LocalDateOf(std::int32_t launchClock);
 
   ApplicationOpenMetadata metadata_;
 };

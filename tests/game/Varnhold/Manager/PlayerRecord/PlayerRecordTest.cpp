@@ -155,6 +155,16 @@ TEST_F(PlayerRecordTest, AppOpenConversionsOverTheFirstDays) {
   EXPECT_EQ(TakeConversions(), std::vector<std::string>{"retention_D3"});
 }
 
+TEST_F(PlayerRecordTest, StartsAcrossMidnightWithinTheFirstDayCountTogether) {
+  AdvanceHours(12);  // the first start at 23:00 local
+  Launch();
+  (void)TakeConversions();
+  AdvanceHours(2);  // 01:00 of the next calendar date, still within the first 24 hours
+  Launch();
+  // Retention counts calendar days, so this is already its day 1.
+  EXPECT_EQ(TakeConversions(), (std::vector<std::string>{"conversion_app_open_2_times_in_d1", "retention_D1"}));
+}
+
 TEST_F(PlayerRecordTest, RetentionCountsCalendarDays) {
   struct Case {
     double hoursLater;
