@@ -73,16 +73,21 @@ void AudioPlayer::SetSoundEnabled(bool value) {
   for (std::size_t i = 0; i < spatialSfxSources_.size(); ++i) ReleaseSpatial(i);
 }
 
-void AudioPlayer::EndMusicRequests() {
+std::function<void()> AudioPlayer::EndMusicRequests() {
   // A pending fade-out of an earlier request would otherwise stop or replace the new music.
   stage::TweenManager::Main().Kill(bgmSource_);
-  // A caller waiting for the end of a stop that is cut short still hears of it.
-  if (auto callback = std::exchange(pendingStopCallback_, {})) callback();
   playSequence_ = false;
   stage::RoutineRunner::Main().Stop(sequence_);
   sequence_ = {};
   // Tweens created from now on anywhere ignore the time scale, as the music's do.
   stage::TweenManager::Main().SetDefaultIgnoreTimeScale(true);
+  return std::exchange(pendingStopCallback_, {});
+}
+
+void AudioPlayer::RunCutShort(const std::function<void()>& callback) {
+  // A caller waiting for the end of a stop that is cut short still hears of it, once the new
+  // request stands: music it asks for then comes after that request, not inside it.
+  if (callback) callback();
 }
 
 void AudioPlayer::FadeMusic(float to, std::function<void()> onDone) {
@@ -105,22 +110,25 @@ void AudioPlayer::StartMusic(const stage::AudioClip& clip, float volume) {
 }
 
 void AudioPlayer::PlayMusic(const stage::AudioClip& clip, float volume) {
-  EndMusicRequests();
+  const auto cutShort = EndMusicRequests();
   StartMusic(clip, volume);
+  RunCutShort(cutShort);
 }
 
 void AudioPlayer::ChangeMusic(const stage::AudioClip& clip, float volume) {
-  EndMusicRequests();
+  const auto cutShort = EndMusicRequests();
   FadeMusic(0.0F, [this, clip, volume] { StartMusic(clip, volume); });
+  RunCutShort(cutShort);
 }
 
 void AudioPlayer::StopMusic(std::function<void()> callback) {
-  EndMusicRequests();
+  const auto cutShort = EndMusicRequests();
   pendingStopCallback_ = std::move(callback);
   FadeMusic(0.0F, [this] {
     bgmSource_->Stop();
     if (auto done = std::exchange(pendingStopCallback_, {})) done();
   });
+  RunCutShort(cutShort);
 }
 
 void AudioPlayer::PlayMusicSequentially(std::vector<AudioClipInfo> list) {
@@ -128,24 +136,32 @@ void AudioPlayer::PlayMusicSequentially(std::vector<AudioClipInfo> list) {
     stage::Log::Warning("[AudioPlayer] A music sequence needs at least two clips");
     return;
   }
-  EndMusicRequests();
+  const auto cutShort = EndMusicRequests();
   playSequence_ = true;
   sequence_ = StartRoutine(PlaySequence(std::move(list)));
+  RunCutShort(cutShort);
 }
 
 stage::Routine AudioPlayer::PlaySequence(std::vector<AudioClipInfo> list) {
   co_await stage::WaitFrame{};
-  const int count = static_cast<int>(list.size());
+  // Clips that failed to load are left out: drawing them would only ever wait.
+  std::vector<int> playable;
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    if (!list[index].clip.Empty()) playable.push_back(static_cast<int>(index));
+  }
+  if (playable.empty()) {
+    stage::Log::Warning("[AudioPlayer] No clip of the music sequence could be loaded");
+    playSequence_ = false;
+    co_return;
+  }
+  const int count = static_cast<int>(playable.size());
   while (playSequence_) {
-    int index = stage::Random::Shared().Range(0, count);
-    while (index == indexSequece_) index = stage::Random::Shared().Range(0, count);
-    const AudioClipInfo& info = list[static_cast<std::size_t>(index)];
-    if (info.clip.Empty()) {
-      // A clip that failed to load: draw again next frame rather than spin, still excluding the
-      // clip heard last so that it is not heard twice in a row.
-      co_await stage::WaitFrame{};
-      continue;
+    int index = playable[static_cast<std::size_t>(stage::Random::Shared().Range(0, count))];
+    // Never the clip heard last twice in a row, unless it is the only one there is.
+    while (count > 1 && index == indexSequece_) {
+      index = playable[static_cast<std::size_t>(stage::Random::Shared().Range(0, count))];
     }
+    const AudioClipInfo& info = list[static_cast<std::size_t>(index)];
     indexSequece_ = index;
     bgmSource_->SetClip(info.clip);
     bgmSource_->SetVolume(info.volume);

@@ -96,7 +96,10 @@ class AudioPlayer final : public stage::ComponentOf<AudioPlayer> {
     std::uint32_t generation = 0;
   };
 
-  void EndMusicRequests();
+  // Ends every earlier music request; gives the callback of a stop it cut short, which the new
+  // request runs (RunCutShort) once it stands.
+  [[nodiscard]] std::function<void()> EndMusicRequests();
+  static void RunCutShort(const std::function<void()>& callback);
   void FadeMusic(float to, std::function<void()> onDone);
   void StartMusic(const stage::AudioClip& clip, float volume);
   [[nodiscard]] stage::Routine PlaySequence(std::vector<AudioClipInfo> list);

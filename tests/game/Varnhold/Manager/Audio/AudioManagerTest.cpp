@@ -88,6 +88,21 @@ TEST_F(AudioManagerTest, StopThenPlayOfTheSameMusicPlaysAndTheStopCallbackRunsOn
   EXPECT_EQ(manager_.CurrentMusic(), Audio::None);
 }
 
+TEST_F(AudioManagerTest, MusicThatACutShortStopAsksForIsTheMusicThatPlays) {
+  manager_.PlayMusic(Audio::PlayingDual);
+  Run(1.2);
+  manager_.StopMusic([this] { manager_.PlayMusic(Audio::PlayingDefense); });
+  Run(0.3);
+  (void)TakePlays();
+  // Cuts the stop short; its callback then asks for other music, which comes last.
+  manager_.PlayMusic(Audio::PlayingAttack);
+  Run(2.0);
+  const auto plays = TakePlays();
+  ASSERT_FALSE(plays.empty());
+  EXPECT_EQ(plays.back(), "Music_mode_defense");
+  EXPECT_EQ(manager_.CurrentMusic(), Audio::PlayingDefense);
+}
+
 TEST_F(AudioManagerTest, MusicOffMutesWithoutStoppingAndIsSaved) {
   manager_.PlayMusic(Audio::MenuScene);
   Run(1.2);
@@ -120,12 +135,18 @@ TEST_F(AudioManagerTest, SoundOffSilencesEffectsStopsLoopsAndRaisesTheEventAfter
   manager_.PlaySound(Audio::Defense, &unit);
   EXPECT_EQ(manager_.PlayLoopSound(Audio::Laser, &unit), -1);
   EXPECT_TRUE(TakePlays().empty());
-  EXPECT_EQ(Recorder().Calls(stage::AudioCallKind::Stop).size() >= 2U, true);
 
   manager_.SetSoundEnabled(true);
   EXPECT_EQ(savedAtEvent, (std::vector<int>{0, 11}));
   manager_.PlaySound(Audio::Tap, nullptr);
   EXPECT_EQ(TakePlays(), std::vector<std::string>{"UISFX_Tap"});
+  // Both loops gave their channels back: two new loops take them instead of growing the pools.
+  const std::size_t loopChannels = player_->LoopChannelCount();
+  const std::size_t spatialChannels = player_->SpatialChannelCount();
+  EXPECT_GE(manager_.PlayLoopSound(Audio::MarketAmbient, nullptr), 0);
+  EXPECT_GE(manager_.PlayLoopSound(Audio::Laser, &unit), 0);
+  EXPECT_EQ(player_->LoopChannelCount(), loopChannels);
+  EXPECT_EQ(player_->SpatialChannelCount(), spatialChannels);
 }
 
 TEST_F(AudioManagerTest, PauseHoldsOneShotsAndSpatialEffectsButNotLoopsNorTheSwitches) {

@@ -120,11 +120,21 @@ TEST_F(AudioPlayerTest, ASequenceNeverRepeatsAClipBackToBackAndSkipsEmptyClips) 
   EXPECT_TRUE(TakePlays().empty());
 }
 
-TEST_F(AudioPlayerTest, ASequenceOfFailedClipsWaitsAFrameBetweenDraws) {
+TEST_F(AudioPlayerTest, ASequenceWithOneFailedClipKeepsPlayingTheOther) {
+  player_->PlayMusicSequentially({{FakeClip("good", 0.2), 0.6F}, {stage::AudioClip{}, 0.6F}});
+  Run(3.0);
+  const auto plays = TakePlays();
+  EXPECT_GT(plays.size(), 5U);
+  for (const auto& play : plays) EXPECT_EQ(play, "good");
+  EXPECT_TRUE(player_->PlayingSequence());
+}
+
+TEST_F(AudioPlayerTest, ASequenceOfFailedClipsEndsWithAWarning) {
   player_->PlayMusicSequentially({{stage::AudioClip{}, 0.6F}, {stage::AudioClip{}, 0.6F}});
   Run(1.0);
-  EXPECT_TRUE(player_->PlayingSequence());
+  EXPECT_FALSE(player_->PlayingSequence());
   EXPECT_TRUE(TakePlays().empty());
+  EXPECT_TRUE(log_.Sink().Contains("No clip of the music sequence could be loaded"));
 }
 
 TEST_F(AudioPlayerTest, MusicTweensSwitchTheDefaultClockToUnscaled) {
