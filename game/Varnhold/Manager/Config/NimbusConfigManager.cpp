@@ -1,6 +1,7 @@
 #include "Varnhold/Manager/Config/NimbusConfigManager.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +24,12 @@ std::unique_ptr<Omberlyn::IRemoteConfigManager> BuildPlatformManager(
 std::int32_t TruncateToInt(double value) {
   if (!std::isfinite(value) || value <= -2147483649.0 || value >= 2147483648.0) return 0;
   return static_cast<std::int32_t>(value);
+}
+
+// A remote number past a float's range reads 0, as one past an integer's does.
+float NarrowToFloat(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return 0.0F;
+  return static_cast<float>(value);
 }
 
 bool IsNumber(const stage::Json& json) { return json.is_number(); }
@@ -91,7 +98,7 @@ std::int32_t NimbusConfigManager::GetInt(const std::string& key) {
 
 float NimbusConfigManager::GetFloat(const std::string& key) {
   FlushCheck();
-  return static_cast<float>(Remote().GetDouble(key));
+  return NarrowToFloat(Remote().GetDouble(key));
 }
 
 std::string NimbusConfigManager::GetString(const std::string& key) {

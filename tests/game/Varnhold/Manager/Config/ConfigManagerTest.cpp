@@ -147,6 +147,17 @@ TEST_F(NimbusConfigManagerTest, AMemberOfTheWrongTypeReadsAsAbsentWithOneLogLine
   EXPECT_EQ(log.Sink().Count("\"list\""), 1u);
 }
 
+TEST_F(NimbusConfigManagerTest, NumbersPastAFloatsRangeReadZero) {
+  Start();
+  remote_["big"] = "1e300";
+  remote_["fits"] = "2.5";
+  remote_["general_config"] = R"({"win_rewarded": 1e300, "play_cost": 2.5})";
+  EXPECT_EQ(config_.GetFloat("big"), 0.0f);
+  EXPECT_EQ(config_.GetFloat("fits"), 2.5f);
+  EXPECT_EQ(config_.GetFloatFromKeyConfig("general_config", "win_rewarded"), 0.0f);
+  EXPECT_EQ(config_.GetFloatFromKeyConfig("general_config", "play_cost"), 2.5f);
+}
+
 TEST_F(NimbusConfigManagerTest, ADuplicateDefaultThrows) {
   config_.SetDefaultString("general_config", "{}");
   EXPECT_THROW(config_.SetDefaultString("general_config", "{}"), std::invalid_argument);
