@@ -43,6 +43,14 @@ void TypedAnalyticsVendor::LogEvent(std::string_view name, const std::vector<Typ
   Write(name, std::move(params));
 }
 
+void TypedAnalyticsVendor::SetAnalyticsCollectionEnabled(bool enabled) {
+  sink_.Write({{"setting", "analytics_collection_enabled"}, {"value", enabled}});
+}
+
+void TypedAnalyticsVendor::SetSessionTimeoutSeconds(std::int64_t seconds) {
+  sink_.Write({{"setting", "session_timeout_seconds"}, {"value", seconds}});
+}
+
 void TypedAnalyticsVendor::Write(std::string_view name, nlohmann::ordered_json params) {
   nlohmann::ordered_json record = {{"name", name}, {"params", std::move(params)}};
   if (verbose_) Log::Info("[TypedAnalytics] " + DumpCompact(record));

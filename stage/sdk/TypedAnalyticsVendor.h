@@ -32,6 +32,9 @@ class TypedAnalyticsVendor final {
   void LogEvent(std::string_view name, std::string_view key, double value);
   void LogEvent(std::string_view name, std::string_view key, std::string_view value);
   void LogEvent(std::string_view name, const std::vector<TypedParameter>& parameters);
+  // Settings of the collection, each written as a record {t, setting, value}.
+  void SetAnalyticsCollectionEnabled(bool enabled);
+  void SetSessionTimeoutSeconds(std::int64_t seconds);
 
   [[nodiscard]] JsonLinesSink& Sink() { return sink_; }
 
