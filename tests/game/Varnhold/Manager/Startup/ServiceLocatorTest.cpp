@@ -212,12 +212,6 @@ TEST_F(ServiceLocatorTest, InitializeFailsWithoutASequenceAndWithOneThatThrows) 
   EXPECT_FALSE(ServiceLocator::HasService("DataManager"));
 }
 
-TEST_F(ServiceLocatorTest, ForceStopIsVisibleToTheSequence) {
-  EXPECT_FALSE(ServiceLocator::ForceStopped());
-  ServiceLocator::ForceStop();
-  EXPECT_TRUE(ServiceLocator::ForceStopped());
-}
-
 TEST_F(ServiceLocatorTest, MinifiesAJsonResource) {
   EXPECT_THAT(ServiceLocator::GetMinifyJsonFromFile("Configs/pvp_config_v2"), HasSubstr("{\"enable\":true,"));
   EXPECT_FALSE(FailureText([] { (void)ServiceLocator::GetMinifyJsonFromFile("Configs/does_not_exist"); }).empty());

@@ -2,7 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "Varnhold/Manager/Storage/DefaultDataManager.h"
 #include "Varnhold/Manager/Storage/LocalDataStorage.h"
@@ -43,48 +46,65 @@ TEST_F(SaveStorageTest, TheTwoStoresAreDisjoint) {
   EXPECT_FLOAT_EQ(second_.GetFloat("volume", 1.0f), 1.0f);
 }
 
-TEST_F(SaveStorageTest, EveryTableKeyLandsInItsNamespaceOnly) {
-  for (const SaveKey& entry : SaveKeys::All()) {
+// Where every saved key lives, written out here rather than read from the table under test.
+struct Expected {
+  std::string_view key;
+  PreferenceNamespace space;
+  SaveAccess access;
+};
+constexpr PreferenceNamespace kFirst = PreferenceNamespace::Primary;
+constexpr PreferenceNamespace kSecond = PreferenceNamespace::Secondary;
+constexpr Expected kSavedKeys[] = {
+    {"store_manager", kSecond, SaveAccess::DataStore},
+    {"level_manager", kSecond, SaveAccess::DataStore},
+    {"upgrade_manager", kSecond, SaveAccess::DataStore},
+    {"booster_manager", kSecond, SaveAccess::DataStore},
+    {"hourly_manager", kSecond, SaveAccess::DataStore},
+    {"music_enabled", kSecond, SaveAccess::DataStore},
+    {"sound_enabled", kSecond, SaveAccess::DataStore},
+    {"nimbus_remote_config_timestamp", kSecond, SaveAccess::DataStore},
+    {"langue", kSecond, SaveAccess::Direct},
+    {"vip_manager", kFirst, SaveAccess::DataStore},
+    {"free_manager", kFirst, SaveAccess::DataStore},
+    {"skin_data_manager", kFirst, SaveAccess::DataStore},
+    {"bonus_manager", kFirst, SaveAccess::DataStore},
+    {"difficult_save", kFirst, SaveAccess::Direct},
+    {"upgrade_info", kFirst, SaveAccess::Direct},
+    {"SelectedEmpire", kFirst, SaveAccess::Direct},
+    {"Tutorial2BoosterMineHarderRetrack", kFirst, SaveAccess::Direct},
+    {"AdsMetadata", kFirst, SaveAccess::Direct},
+    {"UserMetadata", kFirst, SaveAccess::Direct},
+    {"ApplicationOpenMetadata", kFirst, SaveAccess::Direct},
+    {"MultiAnalyticsManager_tracked", kFirst, SaveAccess::Direct},
+    {"userName", kFirst, SaveAccess::Direct},
+    {"match_count", kFirst, SaveAccess::Direct},
+};
+
+TEST_F(SaveStorageTest, EverySavedKeyLandsInItsNamespaceOnly) {
+  for (const Expected& entry : kSavedKeys) {
     const std::string key(entry.key);
     const std::string value = "saved " + key;
     if (entry.access == SaveAccess::Direct) {
       (void)SaveKeys::Direct(entry.key).SetString(key, value);
     } else {
       // Start-up hands the second data store to the services of the second namespace.
-      DataManager& store = entry.space == PreferenceNamespace::Secondary ? static_cast<DataManager&>(second_) : first_;
+      DataManager& store = entry.space == kSecond ? static_cast<DataManager&>(second_) : first_;
       store.SetString(key, value);
     }
-    const PreferenceNamespace other =
-        entry.space == PreferenceNamespace::Primary ? PreferenceNamespace::Secondary : PreferenceNamespace::Primary;
+    const PreferenceNamespace other = entry.space == kFirst ? kSecond : kFirst;
     EXPECT_EQ(PlayerPrefs::Store().Preferences(entry.space).GetString(key), value) << key;
     EXPECT_FALSE(PlayerPrefs::Store().Preferences(other).HasKey(key)) << key;
   }
 }
 
 TEST_F(SaveStorageTest, TheKeyTableHoldsTheSavedKeysWhereTheGameKeepsThem) {
-  struct Expected {
-    std::string_view key;
-    PreferenceNamespace space;
-    SaveAccess access;
-  };
-  const Expected expected[] = {
-      {"store_manager", PreferenceNamespace::Secondary, SaveAccess::DataStore},
-      {"hourly_manager", PreferenceNamespace::Secondary, SaveAccess::DataStore},
-      {"nimbus_remote_config_timestamp", PreferenceNamespace::Secondary, SaveAccess::DataStore},
-      {"langue", PreferenceNamespace::Secondary, SaveAccess::Direct},
-      {"vip_manager", PreferenceNamespace::Primary, SaveAccess::DataStore},
-      {"bonus_manager", PreferenceNamespace::Primary, SaveAccess::DataStore},
-      {"difficult_save", PreferenceNamespace::Primary, SaveAccess::Direct},
-      {"SelectedEmpire", PreferenceNamespace::Primary, SaveAccess::Direct},
-      {"match_count", PreferenceNamespace::Primary, SaveAccess::Direct},
-  };
-  for (const Expected& entry : expected) {
+  for (const Expected& entry : kSavedKeys) {
     const SaveKey* found = SaveKeys::Find(entry.key);
     ASSERT_NE(found, nullptr) << entry.key;
     EXPECT_EQ(found->space, entry.space) << entry.key;
     EXPECT_EQ(found->access, entry.access) << entry.key;
   }
-  EXPECT_EQ(SaveKeys::All().size(), 23u);
+  EXPECT_EQ(SaveKeys::All().size(), std::size(kSavedKeys));
   EXPECT_THROW((void)SaveKeys::Direct("store_manager"), std::logic_error);
   EXPECT_THROW((void)SaveKeys::Direct("unknown_key"), std::logic_error);
 }
