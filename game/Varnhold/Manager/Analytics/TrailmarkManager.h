@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Varnhold/Manager/AnalyticsManager.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
 
 namespace Varnhold::Manager {
 

@@ -2,8 +2,8 @@
 // platform start. The start-up does not use it.
 #pragma once
 
-#include "Varnhold/Manager/AnalyticsManager.h"
-#include "Varnhold/Manager/NimbusManager.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
+#include "Varnhold/Manager/Analytics/NimbusManager.h"
 
 namespace Varnhold::Manager {
 

@@ -1,4 +1,4 @@
-#include "Varnhold/Manager/NimbusAnalyticsManager.h"
+#include "Varnhold/Manager/Analytics/NimbusAnalyticsManager.h"
 
 #include <vector>
 

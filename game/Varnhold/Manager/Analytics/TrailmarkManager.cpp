@@ -1,4 +1,4 @@
-#include "Varnhold/Manager/TrailmarkManager.h"
+#include "Varnhold/Manager/Analytics/TrailmarkManager.h"
 
 #include <algorithm>
 #include <utility>
