@@ -74,7 +74,12 @@ RemoteConfigSdk::~RemoteConfigSdk() {
     stopping_ = true;
   }
   watcherWake_.notify_all();
-  if (watcher_.joinable()) watcher_.join();
+  if (watcher_.joinable() && watcher_.get_id() == std::this_thread::get_id()) {
+    watcherOrphaned_->store(true);
+    watcher_.detach();
+  } else if (watcher_.joinable()) {
+    watcher_.join();
+  }
   WaitForFetches();
 }
 
@@ -186,7 +191,7 @@ void RemoteConfigSdk::SubscribeUpdates(UpdateListener listener) {
   listeners_.push_back(std::move(listener));
   if (watcher_.joinable()) return;
   lastSeenSource_ = ReadFileText(settings_.sourcePath).value_or("");
-  watcher_ = std::thread([this] { WatchLoop(); });
+  watcher_ = std::thread([this, orphaned = watcherOrphaned_] { WatchLoop(orphaned); });
 }
 
 void RemoteConfigSdk::PollSourceNow() {
@@ -207,7 +212,7 @@ void RemoteConfigSdk::WaitForFetches() {
   for (auto& worker : workers) worker.thread.join();
 }
 
-void RemoteConfigSdk::WatchLoop() {
+void RemoteConfigSdk::WatchLoop(const std::shared_ptr<std::atomic<bool>>& orphaned) {
   std::unique_lock lock(mutex_);
   while (true) {
     watcherWake_.wait_for(lock, std::chrono::milliseconds(settings_.realtimePollMs),
@@ -215,7 +220,8 @@ void RemoteConfigSdk::WatchLoop() {
     if (stopping_) break;
     const bool requested = std::exchange(pollRequested_, false);
     lock.unlock();
-    PollSource();
+    PollSource(orphaned);
+    if (orphaned->load()) return;  // unlocked, so the lock never touches the gone mutex
     lock.lock();
     if (requested) {
       ++requestedPollsDone_;
@@ -225,7 +231,7 @@ void RemoteConfigSdk::WatchLoop() {
   pollDone_.notify_all();
 }
 
-void RemoteConfigSdk::PollSource() {
+void RemoteConfigSdk::PollSource(const std::shared_ptr<std::atomic<bool>>& orphaned) {
   const auto text = ReadFileText(settings_.sourcePath);
   std::vector<UpdateListener> listeners;
   std::vector<std::string> updatedKeys;
@@ -261,7 +267,10 @@ void RemoteConfigSdk::PollSource() {
     }
     listeners = listeners_;
   }
-  for (const auto& listener : listeners) listener(error, updatedKeys);
+  for (const auto& listener : listeners) {
+    if (orphaned->load()) return;
+    listener(error, updatedKeys);
+  }
 }
 
 void RemoteConfigSdk::Load() {

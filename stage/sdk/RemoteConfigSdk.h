@@ -92,8 +92,9 @@ class RemoteConfigSdk final {
   };
 
   void ReadOnWorker(std::int64_t nowUnixMs, std::function<void()> done);
-  void WatchLoop();
-  void PollSource();
+  void WatchLoop(const std::shared_ptr<std::atomic<bool>>& orphaned);
+  // Calls the listeners until one of them has destroyed this SDK (`orphaned` set).
+  void PollSource(const std::shared_ptr<std::atomic<bool>>& orphaned);
   void Load();
   void SaveLocked() const;
 
@@ -109,6 +110,9 @@ class RemoteConfigSdk final {
 
   std::vector<UpdateListener> listeners_;
   std::thread watcher_;
+  // Set when the last owner let go inside a listener, on the watcher itself: the watcher then
+  // ends without touching this object again.
+  std::shared_ptr<std::atomic<bool>> watcherOrphaned_ = std::make_shared<std::atomic<bool>>(false);
   std::condition_variable watcherWake_;
   std::condition_variable pollDone_;
   bool stopping_ = false;

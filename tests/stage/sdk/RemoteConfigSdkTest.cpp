@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -203,6 +206,24 @@ TEST_F(RemoteConfigSdkTest, AnUnreadableCacheIsIgnoredWithALogLine) {
   auto sdk = MakeSdk();
   EXPECT_EQ(sdk->Info().lastFetchStatus, FetchStatus::Pending);
   EXPECT_TRUE(log.Sink().Contains("unreadable cache"));
+}
+
+TEST_F(RemoteConfigSdkTest, ALastOwnerLettingGoInsideAListenerEndsTheWatcherCleanly) {
+  WriteSource(R"({"a":"1"})");
+  RemoteConfigSettings settings = Settings();
+  settings.realtimePollMs = 5;
+  // The only owner lives in the listener, so letting go there destroys the SDK on its watcher.
+  auto owner = std::make_shared<std::shared_ptr<RemoteConfigSdk>>(std::make_shared<RemoteConfigSdk>(settings, main_.Post()));
+  std::promise<void> released;
+  RemoteConfigSdk& sdk = **owner;
+  sdk.SubscribeUpdates([owner, &released](UpdateError, const std::vector<std::string>&) {
+    if (!*owner) return;
+    owner->reset();
+    released.set_value();
+  });
+  owner.reset();
+  WriteSource(R"({"a":"2"})");
+  EXPECT_EQ(released.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(RemoteConfigSdkTest, TheWatcherReportsChangedKeysOnItsOwnThread) {
