@@ -282,15 +282,12 @@ void DebugControls(stage::Object& screen, ShopBooster& panel) {
   Bind(fetch, panel, &ShopBooster::ForceFetchConfig);
 }
 
-}  // namespace
-
-ShopBooster& BuildBoosterPanel(stage::Object& screen) {
+// What both copies of the panel share: the currency bar and the booster window with its tabs,
+// tiles, detail, icon table and purchase confirmation.
+ShopBooster& PanelCore(stage::Object& screen) {
   auto& panel = screen.AddComponent<ShopBooster>();
   panel.canvasGroup = &screen.AddComponent<stage::CanvasGroup>();
   panel.gemBar = &CurrencyBar(screen);
-  LevelPlate(screen, panel);
-  CornerButtons(screen, panel);
-  MenuEntries(screen, panel);
   stage::RectTransform& window = Plate(screen, "BoosterWindow", {kWindowSize, {-20.0F, -6.0F}});
   const Tabs tabs = TabPages(window.GetObject(), panel);
   for (int tab = 0; tab < ShopBooster::kTabCount; ++tab) {
@@ -309,9 +306,31 @@ ShopBooster& BuildBoosterPanel(stage::Object& screen) {
     panel.icons.emplace_back(&icon);
   }
   BuyConfirm(window.GetObject(), panel);
+  return panel;
+}
+
+}  // namespace
+
+ShopBooster& BuildBoosterPanel(stage::Object& screen) {
+  ShopBooster& panel = PanelCore(screen);
+  LevelPlate(screen, panel);
+  CornerButtons(screen, panel);
+  MenuEntries(screen, panel);
   PlayButton(screen, panel);
   TutorialWidget(screen, panel);
   DebugControls(screen, panel);
+  return panel;
+}
+
+ShopBooster& BuildBattleBoosterPanel(stage::Object& screen) {
+  // Dims the paused battle and takes its taps while the panel is up.
+  Art::FullPanel(screen, "Backdrop", stage::Color::Black.WithAlpha(0.6F));
+  ShopBooster& panel = PanelCore(screen);
+  panel.canvasGroup->SetAlpha(0.0F);
+  stage::Button& back = Dialogs::PillButton(screen, "BackButton", "", Dialogs::kButtonRed,
+                                            {{72.0F, 72.0F}, {56.0F, -48.0F}, {0.0F, 1.0F}});
+  Art::Label(back.GetObject(), "X", "X", 36, Art::kInk, {{72.0F, 72.0F}, {0.0F, 0.0F}});
+  Bind(back, panel, &ShopBooster::OnBackButtonClicked);
   return panel;
 }
 

@@ -5,11 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Content/LaunchArt.h"
+#include "Content/Menu/BoosterPanel.h"
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "game/Varnhold/UI/Menu/MenuWorld.h"
 #include "stage/core/SceneManager.h"
+#include "stage/core/Time.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -248,6 +251,33 @@ TEST_F(ShopBoosterTest, TheBattleCopyFadesInAndRunsItsOutActionOnceAfterFadingOu
   panel.GetObject().SetActive(true);
   Frames(10);
   EXPECT_EQ(outs, 1);
+}
+
+TEST_F(ShopBoosterTest, TheBattleCopyShowsOverThePausedBattleAndItsBackButtonTakesItAway) {
+  stage::Object& screen = stage::Object::Create("BattleBoosterCanvas");
+  Content::Art::MakeCanvas(screen, 0);
+  ShopBooster& panel = Content::Menu::BuildBattleBoosterPanel(screen);
+  ShopBoosterCallback callbacks;
+  callbacks.OnNotEnoughGems = [this](std::function<void()>) { journal_.push_back("callback OnNotEnoughGems"); };
+  panel.Initialized(*canvas_, std::move(callbacks), false);
+  screen.SetActive(false);
+  Frame();
+  int outs = 0;
+  stage::Time::SetTimeScale(0.0);
+  panel.GoToTab(BoosterType::Healer);
+  panel.FadeIn([&panel] { panel.OnBoosterClicked(BoosterType::Healer); }, [&outs] { ++outs; });
+  Frames(6);
+  EXPECT_FLOAT_EQ(panel.canvasGroup->Alpha(), 1.0F);
+  EXPECT_EQ(panel.BoosterChoice(), BoosterType::Healer);
+  EXPECT_THAT(journal_, Contains("track_click category=display_playing button_name=healer Button"));
+  store_->SetGems(0);
+  panel.OnBuyBoosterClicked();
+  EXPECT_THAT(Lines("callback"), ElementsAre("callback OnNotEnoughGems"));
+  auto* back = stage::Object::Find("BackButton")->GetComponent<stage::Button>();
+  back->onClick.Raise();
+  Frames(6);
+  EXPECT_EQ(outs, 1);
+  EXPECT_FALSE(screen.ActiveSelf());
 }
 
 TEST_F(ShopBoosterTest, MenuButtonsReportTheirTapAndRaiseTheirCallback) {
