@@ -15,7 +15,8 @@ TaskData& TaskExtensions::GetData(stage::TreeTask& task) {
 
 void TaskExtensions::Step(stage::TreeTask& task, float timeStep) { GetData(task).ElapsedTime += timeStep; }
 
-float TaskExtensions::GetElapsedTime(stage::TreeTask& task) { return GetData(task).ElapsedTime; }
+// Reading never resets: on a run's first tick it must see the step just added.
+float TaskExtensions::GetElapsedTime(stage::TreeTask& task) { return task.Data<TaskData>().ElapsedTime; }
 
 void TaskExtensions::FormatDebugInfo(stage::TreeTask& task, float duration) {
   if (!stage::BehaviorTree::Inspecting()) return;

@@ -37,13 +37,13 @@ TEST(TaskExtensionsTest, TheTimerCountsStepsOfARunAndStartsAgainWithTheNextRun) 
   ASSERT_TRUE(tree);
   stage::BehaviorTree::SetInspecting(true);
   tree.Value()->Tick();
-  tree.Value()->Tick();
   EXPECT_NE(tree.Value()->DebugText().find("t-0.500"), std::string::npos) << tree.Value()->DebugText();
   tree.Value()->Tick();
   tree.Value()->Tick();
   stage::BehaviorTree::SetInspecting(false);
-  // Every read during the first tick of a run is reset to zero, so that tick adds nothing.
-  EXPECT_EQ(elapsed, (std::vector<float>{0.0F, 0.5F, 1.0F, 0.0F}));
+  // The first tick of a run starts from zero and counts its own step (a wait of one step ends on
+  // the first tick).
+  EXPECT_EQ(elapsed, (std::vector<float>{0.5F, 1.0F, 0.5F}));
 }
 
 TEST(DictionaryTest, FindDefaultsInsertReplacesIncreaseAccumulates) {
