@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/Move.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/Entity.h"
 #include "Engine/Manager/IEntityManager.h"
@@ -34,6 +35,7 @@ constexpr double kDamageTextSeconds = 1.0;
 
 void Health::OnCreate() {
   faction_ = GetObject().GetComponent<FactionComponent>();
+  move_ = GetObject().GetComponent<Move>();
   if (auto* updater = GetObject().GetComponent<Updater>()) {
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float deltaSeconds) { OnUpdate(deltaSeconds); });
   }
@@ -121,7 +123,7 @@ void Health::ShowTakenDame(float amount) {
   if (text == nullptr) return;
   const Entities::Entity* entity = Entity();
   const bool statue = entity != nullptr && entity->Type() == Entities::EntityType::Statue;
-  const bool facingForward = factionType_ == Entities::FactionType::Ally;
+  const bool facingForward = move_ != nullptr ? move_->IsFaceToForward() : factionType_ == Entities::FactionType::Ally;
   const float rise = statue ? static_cast<float>(stage::Random::Shared().Range(3, 5)) : kDamageTextRise;
   const double power = statue ? kStatueJumpPower : kDamageTextJumpPower;
   stage::Transform& transform = text->GetTransform();

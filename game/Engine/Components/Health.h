@@ -12,6 +12,7 @@
 namespace Engine::Components {
 
 class FactionComponent;
+class Move;
 
 class Health final : public stage::ComponentOf<Health, EntityComponent> {
  public:
@@ -68,6 +69,8 @@ class Health final : public stage::ComponentOf<Health, EntityComponent> {
   bool exhausted_ = false;
   // On the same object, so it lives as long as this component.
   FactionComponent* faction_ = nullptr;
+  // Missing on statues and towers.
+  Move* move_ = nullptr;
 };
 
 }  // namespace Engine::Components

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Engine/Components/DamageReceiver.h"
+#include "Engine/Components/HasBody.h"
 #include "Engine/Components/Health.h"
 #include "Engine/Components/IDefense.h"
+#include "Engine/Components/Move.h"
 #include "Engine/Components/PointComponent.h"
 #include "Engine/Components/ReceiverType.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
@@ -82,6 +84,8 @@ struct UnitSpec {
   stage::Vector3 position{};
   // Unset: no defence at all (statues, towers).
   std::optional<float> defense = std::nullopt;
+  // A body and a mover, made before the health so that the health finds them.
+  bool withMove = false;
 };
 
 class UnitTest : public WorldTest {
@@ -92,6 +96,10 @@ class UnitTest : public WorldTest {
     stage::Object& object = entity.GetObject();
     object.GetTransform().SetLocalPosition(spec.position);
     if (spec.defense) object.AddComponent<FixedDefense>(*spec.defense);
+    if (spec.withMove) {
+      object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
+      object.AddComponent<Components::Move>();
+    }
     // Every unit has a side, Unknown included.
     if (object.GetComponent<Components::FactionComponent>() == nullptr)
       object.AddComponent<Components::FactionComponent>();

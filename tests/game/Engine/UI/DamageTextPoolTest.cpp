@@ -65,6 +65,15 @@ TEST_F(DamageTextPoolTest, AnEnemysNumberDriftsTheOtherWayAndAStatuesRisesThreeO
   }
 }
 
+TEST_F(DamageTextPoolTest, AMoverDecidesTheFacingWhateverTheSide) {
+  Unit enemy = MakeUnit({.name = "Enemy", .position = {5, 0, 0}, .withMove = true});
+  enemy.entity->GetObject().GetComponent<Components::HasBody>()->Body()->SetLocalScale({1, 1, 1});
+  enemy.health->TakeDamage(5);
+  stage::TextMesh& number = *Active().front();
+  for (int i = 0; i < 70; ++i) Frame(1.0 / 60.0);
+  EXPECT_NEAR(number.GetTransform().Position().x, 3.0F, 1e-3F);
+}
+
 TEST_F(DamageTextPoolTest, ThePoolGrowsOnlyWhenAllowed) {
   Unit unit = MakeUnit({.maxHealth = 1000});
   for (int blow = 0; blow < 3; ++blow) unit.health->TakeDamage(1);
