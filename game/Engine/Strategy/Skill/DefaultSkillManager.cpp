@@ -1,7 +1,12 @@
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
 
+#include "Engine/Components/Health.h"
+#include "Engine/Components/Move.h"
+#include "Engine/Components/Shootable.h"
+#include "Engine/Entities/Entity.h"
 #include "Engine/Strategy/Skill/SkillLists.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/core/Object.h"
 
 namespace Engine::Strategy::Skill {
 
@@ -20,6 +25,39 @@ std::int32_t DefaultSkillManager::GetTotalSkill(Entities::EntityType type, Entit
   if (found == list.end()) return 0;
   const auto steps = Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::UpgradeManager>().GetStepSkill(type);
   return TotalSkill(found->second, steps);
+}
+
+void DefaultSkillManager::Apply(const SkillList& list, Entities::Entity& entity) {
+  const auto found = list.find(entity.Type());
+  if (found == list.end()) return;
+  auto* shootable = entity.GetObject().GetComponent<Components::Shootable>();
+  auto* move = entity.GetObject().GetComponent<Components::Move>();
+  auto* health = entity.GetObject().GetComponent<Components::Health>();
+  const bool miner = entity.Type() == Entities::EntityType::Miner;
+  for (const SkillElement& element : found->second) {
+    const std::int32_t total = element.Value * element.Amount;
+    const float percent = static_cast<float>(element.Amount) / 100.0F * static_cast<float>(element.Value);
+    switch (element.Id) {
+      case IDSkill::Health:
+        if (health != nullptr) health->SetMaxHealth(health->MaxHealth() + static_cast<float>(total));
+        break;
+      case IDSkill::Damage:
+        if (shootable != nullptr) shootable->SkillDamage = static_cast<float>(total);
+        break;
+      case IDSkill::Defense:
+        if (shootable != nullptr) shootable->SkillDefense = total;
+        break;
+      case IDSkill::SpeedAttack:
+        // A miner's attack speed is its digging speed, kept by its mining.
+        if (shootable != nullptr && !miner) shootable->SkillSpeed += shootable->SkillSpeed * percent;
+        break;
+      case IDSkill::SpeedMove:
+        if (move != nullptr) move->SkillSpeed += move->SkillSpeed * percent;
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 }  // namespace Engine::Strategy::Skill

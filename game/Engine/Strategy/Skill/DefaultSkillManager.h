@@ -31,10 +31,16 @@ class DefaultSkillManager final : public ISkillManager {
   [[nodiscard]] const EntitySkill* GetEntitySkill(Entities::EntityType type) const override {
     return skillConfig_.Find(type);
   }
+  void ApplyEnemySkill(Entities::Entity& entity) const override { Apply(enemySkillList_, entity); }
+  void ApplyAllySkill(Entities::Entity& entity) const override { Apply(allySkillList_, entity); }
   // Divides by the kind's upgrade steps of the registered upgrade service.
   [[nodiscard]] std::int32_t GetTotalSkill(Entities::EntityType type, Entities::FactionType faction) const override;
 
  private:
+  // In list order, on the components the unit has: health adds, damage and defence replace,
+  // speeds compound.
+  static void Apply(const SkillList& list, Entities::Entity& entity);
+
   Stats allyStats_;
   Stats enemyStats_;
   SkillList enemySkillList_;

@@ -25,6 +25,8 @@ class NoSkills final : public Strategy::Skill::ISkillManager {
   Stats& EnemyStats() override { throw std::logic_error("not used"); }
   const Strategy::Skill::SkillList& AllySkillList() const override { return list_; }
   const Strategy::Skill::EntitySkill* GetEntitySkill(EntityType) const override { return nullptr; }
+  void ApplyEnemySkill(Entities::Entity&) const override {}
+  void ApplyAllySkill(Entities::Entity&) const override {}
   std::int32_t GetTotalSkill(EntityType, FactionType) const override { return 0; }
 
  private:

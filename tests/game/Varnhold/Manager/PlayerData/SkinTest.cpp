@@ -38,6 +38,8 @@ class FakeSkillManager final : public ISkillManager {
   [[nodiscard]] Engine::Stats& AllyStats() override { return stats; }
   [[nodiscard]] Engine::Stats& EnemyStats() override { return stats; }
   [[nodiscard]] const Engine::Strategy::Skill::SkillList& AllySkillList() const override { return lists; }
+  void ApplyEnemySkill(Engine::Entities::Entity&) const override {}
+  void ApplyAllySkill(Engine::Entities::Entity&) const override {}
   [[nodiscard]] std::int32_t GetTotalSkill(EntityType, FactionType) const override { return 0; }
   [[nodiscard]] const EntitySkill* GetEntitySkill(EntityType type) const override {
     const auto found = table.find(type);
