@@ -1,0 +1,13 @@
+// A projectile or ray deals its shooter's damage: the range, and the upgrades, boosters and named
+// bonuses in force when it leaves, so upgrading an archer or the statue's laser counts.
+#pragma once
+
+namespace Engine::Components {
+class Shootable;
+}
+
+namespace Engine::Strategy::Shooter {
+
+void CarryDamage(const Components::Shootable& shooter, Components::Shootable& projectile);
+
+}  // namespace Engine::Strategy::Shooter
