@@ -11,6 +11,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/SceneManager.h"
 #include "stage/core/Templates.h"
+#include "stage/locale/Localization.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -62,10 +63,12 @@ void MenuTest::AddTemplates(std::vector<stage::Handle<const stage::Object>>& tem
 void MenuTest::TearDown() {
   SmallDialogsTest::TearDown();
   for (const auto& [path, builder] : StandIns()) stage::Templates::Unregister(path);
+  stage::Localization::Main().SetLocale("en");
 }
 
 void MenuTest::SetUp() {
   standInJournal = &journal_;
+  stage::Localization::Main().SetLocale("en");
   SmallDialogsTest::SetUp();
   auto config = std::make_unique<Manager::NullConfigManager>();
   Manager::ConfigDefaults::Register(*config);

@@ -7,12 +7,14 @@
 
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
+#include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "game/Varnhold/UI/Menu/MenuWorld.h"
 #include "stage/core/SceneManager.h"
 #include "stage/core/Time.h"
+#include "stage/locale/Localization.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -278,6 +280,17 @@ TEST_F(ShopBoosterTest, TheBattleCopyShowsOverThePausedBattleAndItsBackButtonTak
   Frames(6);
   EXPECT_EQ(outs, 1);
   EXPECT_FALSE(screen.ActiveSelf());
+}
+
+TEST_F(ShopBoosterTest, TheMenuPanelRelabelsItselfWhenTheLanguageChanges) {
+  levels_->Setlevel(4);
+  ShopBooster& panel = Panel();
+  panel.OnBoosterClicked(BoosterType::MinerHarder);
+  stage::Localization::Main().SetLocale("de");
+  Dialog::DialogLangue::EventLangueChanged.Raise();
+  EXPECT_EQ(panel.upgradeText->GetText(), "Verbessern");
+  EXPECT_EQ(panel.levelText->GetText(), "Stufe 4");
+  EXPECT_EQ(panel.boosterTitle->GetText(), "Fleißige Bergleute");
 }
 
 TEST_F(ShopBoosterTest, MenuButtonsReportTheirTapAndRaiseTheirCallback) {
