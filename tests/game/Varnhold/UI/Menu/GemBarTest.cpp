@@ -65,19 +65,26 @@ TEST_F(GemBarTest, TheCountUpIgnoresTheGameTimeScale) {
   EXPECT_EQ(CoinsShown(), "300");
 }
 
-TEST_F(GemBarTest, AChangeDuringACountUpEndsOnTheLastValueAndNeverShowsMoreThanTheWallet) {
+TEST_F(GemBarTest, AChangeDuringACountUpHeadsStraightForTheNewBalance) {
+  const auto shown = [this] {
+    std::string digits;
+    for (const char c : CoinsShown()) {
+      if (c != ',') digits += c;
+    }
+    return std::stoi(digits);
+  };
   Bar().SetCoins(1000);
   Bar().SetCoinsAnimate(2000);
   Frames(10);
+  // The wallet drops to 1,100 while 2,000 is still being counted towards: from here on the bar
+  // only comes down, and never below the new balance.
   Bar().SetCoinsAnimate(1100);
+  int previous = shown();
   for (int frame = 0; frame < 40; ++frame) {
     Frame(kFrameSeconds);
-    const std::string shown = CoinsShown();
-    std::string digits;
-    for (const char c : shown) {
-      if (c != ',') digits += c;
-    }
-    EXPECT_LE(std::stoi(digits), 2000);
+    EXPECT_LE(shown(), previous);
+    EXPECT_GE(shown(), 1100);
+    previous = shown();
   }
   EXPECT_EQ(CoinsShown(), "1,100");
   EXPECT_EQ(Bar().PrevCoins(), 1100);
