@@ -13,11 +13,12 @@ struct MenuTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<MenuTemplate, 4> kMenuTemplates{{
+constexpr std::array<MenuTemplate, 5> kMenuTemplates{{
     {"Prefabs/Dialogs/DialogLangue", &BuildDialogLangue},
     {"Prefabs/Dialogs/DialogSettings", &BuildDialogSettings},
     {"Prefabs/Dialogs/DialogWatchMore", &BuildDialogWatchMore},
     {"Prefabs/Dialogs/DialogWatchMoreCoins", &BuildDialogWatchMoreCoins},
+    {"Prefabs/Dialogs/DialogShop", &BuildDialogShop},
 }};
 
 }  // namespace

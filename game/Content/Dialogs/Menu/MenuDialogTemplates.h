@@ -13,6 +13,7 @@ void BuildDialogLangue(stage::Object& root);
 void BuildDialogSettings(stage::Object& root);
 void BuildDialogWatchMore(stage::Object& root);
 void BuildDialogWatchMoreCoins(stage::Object& root);
+void BuildDialogShop(stage::Object& root);
 
 // Registers the templates with stage::Templates; calling it again replaces them.
 void RegisterMenuDialogTemplates();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Varnhold/Dialog/Menu/DialogLangue.h"
+#include "Varnhold/Dialog/Menu/DialogShop.h"
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMoreCoins.h"
@@ -16,6 +17,8 @@
 #include "Varnhold/Manager/Config/ConfigDefaults.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/FreeDataManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 #include "Varnhold/Manager/Storage/DefaultDataManager.h"
 #include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
@@ -45,7 +48,10 @@ class MenuDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
     stage::Localization::Main().SetLocale("en");
     stage::Application::SetVersionName("1.4.0");
-    Varnhold::Manager::ConfigDefaults::Register(config_);
+    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
+    Varnhold::Manager::ConfigDefaults::Register(*config);
+    config_ = config.get();
+    config_owned_ = std::move(config);
     Start(GetParam().width, GetParam().height, [] {
       RegisterMenuDialogTemplates();
       return MenuDialogTemplates();
@@ -63,9 +69,17 @@ class MenuDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     auto boosters = std::make_unique<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
     ASSERT_TRUE(boosters->Initialize().Result());
     ServiceLocator::Register<Varnhold::Manager::DefaultBoosterStoreManager>(std::move(boosters));
-    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, config_);
+    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, *config_);
     ASSERT_TRUE(store->Initialize().Result());
     ServiceLocator::Register<Varnhold::Manager::DefaultStoreManager>(std::move(store));
+    auto levels = std::make_unique<Varnhold::Manager::DefaultLevelStoreManager>(data_, *config_);
+    ASSERT_TRUE(levels->Initialize().Result());
+    levels->Setlevel(5);
+    ServiceLocator::Register<Varnhold::Manager::DefaultLevelStoreManager>(std::move(levels));
+    auto free = std::make_unique<Varnhold::Manager::FreeDataManager>(data_);
+    ASSERT_TRUE(free->Initialize().Result());
+    ServiceLocator::Register<Varnhold::Manager::FreeDataManager>(std::move(free));
+    ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(config_owned_));
   }
   void Shoot(const std::string& name) {
     DialogScreenTest::Shoot("menu_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
@@ -82,7 +96,8 @@ class MenuDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     EXPECT_GT(window.h, height * 0.45F) << "large enough to read";
   }
 
-  Varnhold::Manager::NullConfigManager config_;
+  std::unique_ptr<Varnhold::Manager::NullConfigManager> config_owned_;
+  Varnhold::Manager::NullConfigManager* config_ = nullptr;
   Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
 };
 
@@ -139,6 +154,31 @@ TEST_P(MenuDialogTemplatesTest, TheWatchMorePromptsShowTheirOffer) {
   DialogWatchMore& gems = Open<DialogWatchMore>();
   ExpectOnScreen(gems);
   Shoot("watch_more_gems_zh");
+}
+
+TEST_P(MenuDialogTemplatesTest, TheShopShowsBothSectionsAndItsTilesAnswerTaps) {
+  auto& wallet = ServiceLocator::Resolve<Varnhold::Manager::StoreManager>();
+  wallet.SetGems(150);
+  Varnhold::Dialog::DialogShop& shop = Open<Varnhold::Dialog::DialogShop>();
+  Frame();
+  EXPECT_TRUE(shop.gemBar && shop.scrollRect && shop.content && shop.gemsTarget && shop.coinsTarget && shop.gems &&
+              shop.coins && shop.buttonClose);
+  for (const auto& tile : shop.coins->Coins) ASSERT_TRUE(tile);
+  ASSERT_TRUE(shop.gems->freeGems);
+  ExpectOnScreen(shop);
+  EXPECT_EQ(shop.gemBar->Gems(), 150);
+  Shoot("shop_gems");
+  shop.JumpToCoins();
+  Frame();
+  Shoot("shop_coins");
+  Tap(CentreOf(*shop.coins->Coins[1]->buyButton));
+  EXPECT_EQ(wallet.Gems(), 140) << "the first pack's buy button takes the tap";
+  Frames(30);
+  Shoot("shop_bought");
+  stage::Localization::Main().SetLocale("ko");
+  Frame();
+  Shoot("shop_coins_ko");
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuDialogTemplatesTest,

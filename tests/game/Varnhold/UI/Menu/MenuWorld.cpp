@@ -52,12 +52,14 @@ void StandInDialog::Show(stage::Canvas& canvas) {
 }
 
 void MenuTest::AddTemplates(std::vector<stage::Handle<const stage::Object>>& templates) {
-  Content::Dialogs::RegisterMenuDialogTemplates();
-  for (const auto& dialog : Content::Dialogs::MenuDialogTemplates()) templates.push_back(dialog);
+  // The stand-ins first: the template service keeps the first template of a name, and the real
+  // shop dialog is among the menu dialogs.
   for (const auto& [path, builder] : StandIns()) {
     stage::Templates::Register(path, builder);
     templates.emplace_back(stage::Templates::Load(path));
   }
+  Content::Dialogs::RegisterMenuDialogTemplates();
+  for (const auto& dialog : Content::Dialogs::MenuDialogTemplates()) templates.push_back(dialog);
 }
 
 void MenuTest::TearDown() {

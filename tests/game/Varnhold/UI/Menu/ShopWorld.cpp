@@ -17,6 +17,13 @@ void ShopTest::SetUp() {
   ASSERT_TRUE(free->Initialize().Result());
   freeData_ = free.get();
   ServiceLocator::Register<Manager::FreeDataManager>(std::move(free));
+  auto levels = std::make_unique<Manager::DefaultLevelStoreManager>(data_, *remoteConfig_);
+  ASSERT_TRUE(levels->Initialize().Result());
+  levels_ = levels.get();
+  ServiceLocator::Register<Manager::DefaultLevelStoreManager>(std::move(levels));
+  auto ads = std::make_unique<ScriptedAds>();
+  ads_ = ads.get();
+  ServiceLocator::Register<ScriptedAds>(std::move(ads));
 }
 
 }  // namespace Varnhold::UI::Testing

@@ -1,12 +1,15 @@
 // The menu dialogs' world with what the shop's tiles and sections resolve: the remote
-// configuration with its built-in defaults (changeable per test) and the free-reward counters.
+// configuration with its built-in defaults (changeable per test), the free-reward counters, the
+// level progress, and an advertising service the test answers.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "Varnhold/Manager/Config/NullConfigManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/FreeDataManager.h"
+#include "game/Varnhold/UI/Menu/ScriptedAds.h"
 #include "game/Varnhold/Dialog/Menu/MenuDialogsWorld.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Text.h"
@@ -34,6 +37,8 @@ class ShopTest : public Dialog::Testing::MenuDialogsTest {
 
   Manager::NullConfigManager* remoteConfig_ = nullptr;
   Manager::FreeDataManager* freeData_ = nullptr;
+  Manager::DefaultLevelStoreManager* levels_ = nullptr;
+  ScriptedAds* ads_ = nullptr;
 };
 
 }  // namespace Varnhold::UI::Testing
