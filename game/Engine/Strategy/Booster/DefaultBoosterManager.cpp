@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Engine/Manager/IEntityManager.h"
 #include "Engine/Strategy/Booster/TimedBoosters.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "stage/base/Log.h"
+#include "stage/core/Object.h"
 
 namespace Engine::Strategy::Booster {
 
@@ -21,6 +23,21 @@ DefaultBoosterManager::DefaultBoosterManager(BoosterConfig config, stage::Handle
     });
   }
 }
+
+namespace {
+
+IBoosterControl* FirstBoosterControl(const Manager::IEntityManager& world) {
+  for (const Entities::Entity* entity : world.Entities()) {
+    if (auto* control = entity->GetObject().GetComponent<IBoosterControl>()) return control;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DefaultBoosterManager::DefaultBoosterManager(BoosterConfig config, const Manager::IEntityManager& world,
+                                             ProcessHandler processCallback)
+    : DefaultBoosterManager(std::move(config), FirstBoosterControl(world), std::move(processCallback)) {}
 
 DefaultBoosterManager::~DefaultBoosterManager() {
   if (IBoosterControl* control = _boosterControl.Get()) control->SetProcessCallback(nullptr);

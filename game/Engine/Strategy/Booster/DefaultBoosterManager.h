@@ -9,6 +9,10 @@
 #include "Engine/Strategy/Booster/IBoosterManager.h"
 #include "stage/core/Handle.h"
 
+namespace Engine::Manager {
+class IEntityManager;
+}
+
 namespace Engine::Strategy::Booster {
 
 class DefaultBoosterManager final : public IBoosterManager {
@@ -20,6 +24,8 @@ class DefaultBoosterManager final : public IBoosterManager {
   // A battle: effects go to the battle's booster entity, progress reports to `processCallback`.
   DefaultBoosterManager(BoosterConfig config, stage::Handle<IBoosterControl> boosterControl,
                         ProcessHandler processCallback);
+  // The same with the first booster entity registered in the battle world.
+  DefaultBoosterManager(BoosterConfig config, const Manager::IEntityManager& world, ProcessHandler processCallback);
   // The booster entity reports to this manager until it goes.
   DefaultBoosterManager(const DefaultBoosterManager&) = delete;
   DefaultBoosterManager& operator=(const DefaultBoosterManager&) = delete;

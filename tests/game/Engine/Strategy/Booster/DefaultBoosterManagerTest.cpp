@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Manager/DefaultEntityManager.h"
 #include "Engine/Strategy/Booster/DefaultBoosterManager.h"
 #include "Engine/Strategy/Booster/TimedBoosters.h"
 #include "Varnhold/Manager/Analytics/AnalyticsManager.h"
@@ -139,6 +140,16 @@ TEST_F(DefaultBoosterManagerTest, WithoutABoosterControlNothingHappensButALogLin
   EXPECT_TRUE(log.Sink().Contains("booster control"));
   ASSERT_NE(shops.GetBooster(BoosterType::Ambush), nullptr);
   EXPECT_EQ(shops.GetBooster(BoosterType::Training), nullptr);
+}
+
+TEST_F(DefaultBoosterManagerTest, ABattleManagerFindsTheWorldsBoosterEntity) {
+  Manager::DefaultEntityManager world(Manager::EntityManagerDef{});
+  stage::Object& other = stage::Object::Create("Sword");
+  world.AddEntity(other.AddComponent<Entities::Entity>());
+  world.AddEntity(control->GetObject().AddComponent<Entities::Entity>());
+  DefaultBoosterManager manager(BoosterConfig::Parse(kTable).Value(), world, nullptr);
+  manager.ApplyBooster(BoosterType::Ambush);
+  EXPECT_EQ(journal, (Journal{"ambush Sword 3", "ambush Spear 2"}));
 }
 
 TEST_F(DefaultBoosterManagerTest, ATableWithoutTheAmbushGivesTheEnemyNoAmbush) {
