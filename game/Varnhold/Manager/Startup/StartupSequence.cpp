@@ -7,6 +7,8 @@
 #include "Varnhold/Manager/Config/ConfigDefaults.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "Varnhold/Manager/Upgrade/UpgradeQueue.h"
 #include "stage/base/Log.h"
 #include "stage/task/Delay.h"
 
@@ -80,7 +82,13 @@ stage::Task<void> StartupSequence::Run(ServiceFactory factory) {
   co_await InitializeService("InitializeNotificationManager", [&] { return s.notificationManager->Initialize(); });
   co_await InitializeService("InitializeAudioManager", [&] { return s.audioManager->Initialize(); });
   co_await InitializeService("InitializeLevelStoreManager", [&] { return s.levelStoreManager->Initialize(); });
-  co_await InitializeService("InitializeUpgradeManager", [&] { return s.upgradeManager->Initialize(); });
+  co_await InitializeService("InitializeUpgradeManager", [&]() -> stage::Task<bool> {
+    const bool loaded = co_await s.upgradeManager->Initialize();
+    // Timed upgrades that ended while the app was closed count in battle before the upgrade
+    // screen is opened again.
+    UpgradeQueue::ApplyCompleted(PlayerPrefs::Primary(), *s.upgradeManager);
+    co_return loaded;
+  });
   co_await InitializeService("InitializeBoosterStoreManager", [&] { return s.boosterStoreManager->Initialize(); });
   co_await InitializeService("InitializeGameDifficultManager", [&] { return s.gameDifficultManager->Initialize(); });
   co_await InitializeService("InitializeVipManager", [&] { return s.vipDataManager->Initialize(); });

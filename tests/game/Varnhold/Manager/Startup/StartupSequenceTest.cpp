@@ -14,6 +14,7 @@
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 #include "stage/audio/AudioSystem.h"
 #include "stage/sdk/StandIns.h"
 #include "stage/task/CompletionSource.h"
@@ -119,6 +120,18 @@ TEST_F(StartupSequenceTest, StartsEveryServiceInOrderThenRegistersThemAndRunsThe
   EXPECT_EQ(ServiceLocator::Resolve<DataManager>().GetString("probe", ""), "second");
   EXPECT_EQ(ServiceLocator::Initialize().IsDone(), true);
   EXPECT_EQ(constructions_, 1);
+}
+
+TEST_F(StartupSequenceTest, AppliesTimedUpgradesThatEndedWhileTheAppWasClosed) {
+  PlayerPrefs::Primary().SetString(
+      "upgrade_info",
+      R"([{"entityType":3,"skillIndex":1,"currentLevel":0,"startTime":"2020-01-01T00:00:00+00:00",)"
+      R"("endTime":"2020-01-01T00:02:00+00:00","upgradeTime":0.033333335}])");
+  StartupSequence::Install(Factory());
+  RunToEnd(ServiceLocator::Initialize());
+
+  EXPECT_EQ(ServiceLocator::Resolve<UpgradeManager>().GetSkills().at(Engine::Entities::EntityType::Archer)[1], 1);
+  EXPECT_EQ(PlayerPrefs::Primary().GetString("upgrade_info"), "[]");
 }
 
 TEST_F(StartupSequenceTest, AFalseStartCountsAndAThrowingOneStopsWithNothingRegistered) {
