@@ -61,7 +61,6 @@ bool Creating::RemoveWait(std::int32_t less) {
 
 void Creating::StopCreate() {
   isCreating_ = false;
-  if (!hideCancelButton_ && !progressRadial_) return;
   if (progressRadial_) progressRadial_->GetObject().SetActive(false);
   if (hideCancelButton_) hideCancelButton_();
 }

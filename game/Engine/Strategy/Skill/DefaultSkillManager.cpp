@@ -4,8 +4,12 @@
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Manager/IEntityManager.h"
+#include "Engine/Manager/ILevelManager.h"
+#include "Engine/Strategy/Level/EnemyStrategy.h"
 #include "Engine/Strategy/Skill/SkillLists.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/base/Random.h"
 #include "stage/core/Object.h"
 
 namespace Engine::Strategy::Skill {
@@ -18,6 +22,21 @@ DefaultSkillManager::DefaultSkillManager(SkillConfig config, const Varnhold::Man
   enemySkillList_ = BuildEnemySkillList(skillConfig_, enemySkillPoints, random);
   allySkillList_ = BuildAllySkillList(skillConfig_, storedLevels);
 }
+
+namespace {
+
+std::span<const std::int32_t> CurrentEnemyPoints(const Manager::IEntityManager& world) {
+  const Manager::ILevelManager* level = world.LevelManager();
+  const Level::EnemyStrategy* plan = level != nullptr ? level->GetEnemyStrategy(-1) : nullptr;
+  return plan != nullptr ? std::span<const std::int32_t>(plan->Skills) : std::span<const std::int32_t>();
+}
+
+}  // namespace
+
+DefaultSkillManager::DefaultSkillManager(const Manager::IEntityManager& world)
+    : DefaultSkillManager(SkillConfig::Read(),
+                          Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::UpgradeManager>().GetSkills(),
+                          CurrentEnemyPoints(world), stage::Random::Shared()) {}
 
 std::int32_t DefaultSkillManager::GetTotalSkill(Entities::EntityType type, Entities::FactionType faction) const {
   const SkillList& list = faction == Entities::FactionType::Ally ? allySkillList_ : enemySkillList_;

@@ -12,6 +12,9 @@
 namespace stage {
 class Random;
 }
+namespace Engine::Manager {
+class IEntityManager;
+}
 
 namespace Engine::Strategy::Skill {
 
@@ -23,6 +26,9 @@ class DefaultSkillManager final : public ISkillManager {
   // player's from the stored levels. Upgrades bought later do not reach this battle.
   DefaultSkillManager(SkillConfig config, const Varnhold::Manager::SkillTable& storedLevels,
                       std::span<const std::int32_t> enemySkillPoints, stage::Random& random);
+  // The same for the battle world's current level: the configured table, the registered upgrade
+  // levels and the shared random numbers; no enemy points without a level record.
+  explicit DefaultSkillManager(const Manager::IEntityManager& world);
 
   [[nodiscard]] Stats& AllyStats() override { return allyStats_; }
   [[nodiscard]] Stats& EnemyStats() override { return enemyStats_; }

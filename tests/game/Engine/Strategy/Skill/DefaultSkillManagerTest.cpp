@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "Engine/Manager/DefaultEntityManager.h"
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/base/Random.h"
 
@@ -73,6 +75,17 @@ TEST_F(DefaultSkillManagerTest, TheShopsManagerHasTheTableAndNoLists) {
   ASSERT_NE(manager.GetEntitySkill(EntityType::Sword), nullptr);
   EXPECT_EQ(manager.GetEntitySkill(EntityType::Sword)->Skills.size(), 3U);
   EXPECT_TRUE(manager.AllySkillList().empty());
+}
+
+TEST_F(DefaultSkillManagerTest, ABattleWorldReadsTheConfiguredTableAndTheStoredLevels) {
+  auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
+  config->SetDefaultString(std::string(SkillConfig::kConfigKey), std::string(kTable));
+  ServiceLocator::Register<Varnhold::Manager::ConfigManager>(std::move(config));
+  steps.skills = {{EntityType::Sword, {1, 0, 2, 0, 0}}};
+  const Manager::DefaultEntityManager world(Manager::EntityManagerDef{});
+  const DefaultSkillManager manager(world);
+  EXPECT_EQ(manager.GetTotalSkill(EntityType::Sword, FactionType::Ally), 3);
+  EXPECT_TRUE(manager.EnemySkillList().empty());
 }
 
 TEST_F(DefaultSkillManagerTest, EachSideHasItsOwnStatistics) {
