@@ -12,8 +12,12 @@ namespace Varnhold::UI {
 
 namespace {
 
-stage::Task<void> OpenNextFrame(stage::Handle<ShopSection> section, std::function<void()> open) {
-  co_await stage::NextFrame();
+// Destruction is deferred to the end of a frame: wait until the lock screen is really gone.
+stage::Task<void> OpenOnceGone(stage::Handle<ShopSection> section, stage::Handle<Dialog::DialogLockScreen> gone,
+                               std::function<void()> open) {
+  do {
+    co_await stage::NextFrame();
+  } while (gone);
   if (section) open();
 }
 
@@ -51,8 +55,9 @@ void ShopSection::ThenOpen(std::function<void()> open) {
     open();
     return;
   }
+  const stage::Handle<Dialog::DialogLockScreen> closing = lockScreen;
   CloseLockScreen();
-  Utils::TaskExtensions::Forget(OpenNextFrame(stage::Handle<ShopSection>(this), std::move(open)));
+  Utils::TaskExtensions::Forget(OpenOnceGone(stage::Handle<ShopSection>(this), closing, std::move(open)));
 }
 
 }  // namespace Varnhold::UI

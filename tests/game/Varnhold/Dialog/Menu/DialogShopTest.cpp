@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Varnhold/Dialog/Common/DialogLockScreen.h"
 #include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMoreCoins.h"
 #include "Varnhold/Manager/Ads/AdsResult.h"
+#include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
 #include "Varnhold/UI/Menu/CoinShopFree.h"
 #include "Varnhold/UI/Menu/ShopCoins.h"
 #include "Varnhold/UI/Menu/ShopGems.h"
@@ -185,6 +189,25 @@ TEST_F(DialogShopTest, FreeGemsAreGrantedAndTheGemOfferFollows) {
   const auto prompts = Shown<DialogWatchMore>();
   ASSERT_EQ(prompts.size(), 1U);
   EXPECT_EQ(prompts[0]->amountText->GetText(), "+5");
+}
+
+// The lock screen leaves the analytics screen stack before the notice that replaces it arrives,
+// so the stack names the notice, not a lock screen that is already gone.
+TEST_F(DialogShopTest, TheNoticeThatReplacesTheLockScreenIsTheScreenOnTopOfTheShop) {
+  (void)Manager::Module::Tracking().InitializeAsync(std::make_shared<ScreenJournal>(journal_));
+  ads_->available = true;
+  OpenShop();
+  journal_.clear();
+  Shown<DialogShop>().front()->coins->Coins[0]->OnAdsButtonClicked();
+  Frames(30);
+  ads_->Answer(AdsResult::ShowCancel);
+  Frames(8);
+  std::vector<std::string> stack{"display_shop"};
+  for (const std::string& line : journal_) {
+    if (line.starts_with("push ")) stack.push_back(line.substr(5));
+    if (line == "pop" && !stack.empty()) stack.pop_back();
+  }
+  EXPECT_THAT(stack, ::testing::ElementsAre("display_shop", "display_not_enough"));
 }
 
 }  // namespace
