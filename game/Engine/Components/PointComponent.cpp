@@ -2,6 +2,7 @@
 
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/Shootable.h"
 #include "stage/core/Object.h"
 
 namespace Engine::Components {
@@ -14,7 +15,13 @@ Entities::FactionType PointComponent::GetFactionType() const {
 
 int PointComponent::GetPoint() const {
   const Health* health = GetObject().GetComponent<Health>();
-  return health != nullptr ? static_cast<int>(health->GetCurrentHealth()) : 0;
+  const Shootable* shootable = GetObject().GetComponent<Shootable>();
+  const int healthPoints = health != nullptr ? static_cast<int>(health->GetCurrentHealth()) : 0;
+  const int blowPoints =
+      shootable != nullptr && !shootable->Amount.empty()
+          ? static_cast<int>((shootable->Amount.back() + shootable->SkillDamage) * shootable->BoostDamage)
+          : 0;
+  return healthPoints + blowPoints;
 }
 
 }  // namespace Engine::Components

@@ -15,7 +15,8 @@ class PointComponent final : public stage::ComponentOf<PointComponent, EntityCom
 
   // Unknown without a FactionComponent on the object.
   [[nodiscard]] Entities::FactionType GetFactionType() const;
-  // The entity's strength: its current health, truncated; 0 without a Health.
+  // The entity's strength: its current health plus its strongest blow with upgrades and
+  // boosters, each truncated; a part whose component is missing counts 0.
   [[nodiscard]] int GetPoint() const;
 
  protected:
