@@ -41,6 +41,23 @@ TEST_F(BeatenComponentTest, AKnockBackWithoutAMoverLandsAtOnce) {
   EXPECT_TRUE(beaten.ResetToNonBeaten());
 }
 
+TEST_F(BeatenComponentTest, WhileTheMoverCarriesTheUnitItStaysBeaten) {
+  Unit unit = MakeUnit({.side = Entities::FactionType::Ally, .withMove = true});
+  unit.entity->GetObject().AddComponent<RecordingState>(&journal_);
+  auto& beaten = unit.entity->GetObject().AddComponent<Components::BeatenComponent>();
+  beaten.Thrown({6, 0, 0}, [this] { journal_.push_back("landed"); });
+  EXPECT_TRUE(beaten.IsThrown());
+  EXPECT_FALSE(beaten.ResetToNonBeaten());
+  EXPECT_EQ(journal_, (std::vector<std::string>{"beaten"}));
+  // A throw to where the unit stands is no flight at all.
+  journal_.clear();
+  Unit still = MakeUnit({.name = "Still", .side = Entities::FactionType::Ally, .withMove = true});
+  still.entity->GetObject().AddComponent<RecordingState>(&journal_);
+  still.entity->GetObject().AddComponent<Components::BeatenComponent>().Thrown(
+      {0, 0, 0}, [this] { journal_.push_back("landed"); });
+  EXPECT_EQ(journal_, (std::vector<std::string>{"beaten", "idle", "landed"}));
+}
+
 TEST_F(BeatenComponentTest, OnlineOnlyTheLocalSideAnimatesItself) {
   Unit ally = MakeUnit({.name = "Ally", .side = Entities::FactionType::Ally});
   Unit enemy = MakeUnit({.name = "Enemy"});
