@@ -1,0 +1,69 @@
+#include "Varnhold/UI/Menu/CoinShopFreeUpgrade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Varnhold/Dialog/Common/DialogLockScreen.h"
+#include "Varnhold/Dialog/Menu/DialogWatchMoreCoins.h"
+#include "Varnhold/Manager/Ads/AdsResult.h"
+#include "game/Varnhold/UI/Menu/ShopWorld.h"
+
+namespace Varnhold::UI::Testing {
+namespace {
+
+using Manager::AdsResult;
+
+class CoinShopFreeUpgradeTest : public ShopTest {
+ protected:
+  CoinShopFreeUpgrade& MakeUpgradeTile() {
+    CoinShopFreeUpgrade& tile = MakeTile<CoinShopFreeUpgrade>();
+    tile.canvasDialog = canvas_;
+    return tile;
+  }
+  [[nodiscard]] bool HasLine(const std::string& fragment) const {
+    return std::any_of(journal_.begin(), journal_.end(),
+                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
+  }
+  template <typename T>
+  [[nodiscard]] std::vector<T*> Shown() const {
+    return canvas_->GetObject().GetComponentsInChildren<T>(true);
+  }
+};
+
+TEST_F(CoinShopFreeUpgradeTest, AVideoGivesTheNextAmountAndOffersTheOneAfter) {
+  store_->SetCoins(0);
+  CoinShopFreeUpgrade& tile = MakeUpgradeTile();
+  EXPECT_EQ(tile.amountText->GetText(), "1000");
+  journal_.clear();
+  tile.OnAdsButtonClicked();
+  EXPECT_EQ(Shown<Dialog::DialogLockScreen>().size(), 1U);
+  Frames(30);
+  ads_->Answer(AdsResult::ShowSuccess);
+  Frames(4);
+  EXPECT_EQ(store_->Coins(), 1000);
+  EXPECT_EQ(freeData_->FreeCoinsAds(), 1);
+  EXPECT_TRUE(HasLine("category=display_upgrade"));
+  EXPECT_FALSE(HasLine("conversion_watch_ad_soft_currency_shop")) << "not the shop's tile";
+  const auto prompts = Shown<Dialog::DialogWatchMoreCoins>();
+  ASSERT_EQ(prompts.size(), 1U);
+  EXPECT_EQ(prompts[0]->amountText->GetText(), "+2000");
+  EXPECT_TRUE(Shown<Dialog::DialogLockScreen>().empty());
+}
+
+TEST_F(CoinShopFreeUpgradeTest, OpeningTheUpgradeScreenNeverStartsANewPeriod) {
+  freeData_->SetFreeCoinsAds(5);
+  AdvanceHours(10.0);
+  const CoinShopFreeUpgrade& tile = MakeUpgradeTile();
+  EXPECT_EQ(freeData_->FreeCoinsAds(), 5);
+  EXPECT_FALSE(tile.GetObject().ActiveSelf());
+}
+
+TEST_F(CoinShopFreeUpgradeTest, TheSwitchOffHidesTheTile) {
+  SetOptions(R"({"coins_ads_button_upgrade_dialog":0})");
+  EXPECT_FALSE(MakeUpgradeTile().GetObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Varnhold::UI::Testing
