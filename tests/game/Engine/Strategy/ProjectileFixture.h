@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Components/ArrowMove.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/MeleeDamageDealer.h"
 #include "Engine/Components/Shootable.h"
@@ -24,6 +25,8 @@ class ProjectileProvider final : public Provider::IProvider {
     object.AddComponent<Components::FactionComponent>().SetFaction(factionType);
     object.AddComponent<Components::MeleeDamageDealer>();
     object.AddComponent<Components::Shootable>();
+    // Without a body a flight lands at its target at once.
+    object.AddComponent<Components::ArrowMove>();
     made.push_back(&arrow);
     return &arrow;
   }
@@ -42,6 +45,7 @@ class ProjectileTest : public Engine::testing::WorldTest {
     shooter_->BoostDamage = 2.0F;
     shooter_->DamageStats["phalanx-1"] = 10.0F;
     shooter_->SetShootPosition([] { return stage::Vector3{1.0F, 2.0F, 0.0F}; });
+    shooter.GetObject().AddComponent<Components::MeleeDamageDealer>().SetRange(8.0F);
     world_->AddEntity(shooter);
   }
 
