@@ -133,7 +133,9 @@ Status ReadValue(const msgpack::object& source, std::string_view key, TypedObjec
         return Status::Fail("unknown extension value under " + Quoted(key));
       }
       std::vector<float> floats(bytes / sizeof(float));
-      std::memcpy(floats.data(), source.via.ext.data(), bytes);
+      if (bytes != 0) {  // an empty array has no storage to copy into
+        std::memcpy(floats.data(), source.via.ext.data(), bytes);
+      }
       into.PutFloatArray(key, std::move(floats));
       return Status::Ok();
     }
