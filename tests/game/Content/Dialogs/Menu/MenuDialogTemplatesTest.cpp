@@ -119,6 +119,11 @@ TEST_P(MenuDialogTemplatesTest, TheSettingsDialogIsWiredAndItsSwitchesAnswerTaps
   Tap(CentreOf(*settings.boosterTipsButton));
   EXPECT_TRUE(settings.boosterTipsPopup->ActiveSelf());
   Shoot("settings_help");
+  Tap(CentreOf(*settings.boosterTipsCloseButton));
+  stage::Localization::Main().SetLocale("zh");
+  Frame();
+  EXPECT_EQ(settings.languageButton->GetObject().GetComponentInChildren<stage::Text>()->GetText(), "语言");
+  Shoot("settings_zh");
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
