@@ -1,12 +1,41 @@
 #include "Engine/Entities/Ghost.h"
 
+#include <string>
+
 #include "Engine/Components/HasBody.h"
+#include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Manager/IEntityManager.h"
+#include "stage/base/Random.h"
 #include "stage/core/Object.h"
 #include "stage/core/Transform.h"
 #include "stage/tween/Tweens.h"
 
 namespace Engine::Entities {
+
+namespace {
+
+using Components::ActionAnimation;
+
+bool Coin() { return stage::Random::Shared().Range(0, 2) == 0; }
+
+// Archers and wizards pose with the middle of their victory animation only.
+constexpr float kVictoryWindowStartSeconds = 1.0F;
+constexpr float kVictoryWindowEndSeconds = 2.0F;
+
+}  // namespace
+
+void Ghost::OnCreate() {
+  skeletonAnimation_ = GetObject().GetComponent<Components::SkeletonAnimation>();
+  fallToDieCallback_ = nullptr;
+}
+
+void Ghost::OnStart() {
+  if (isVictory_) {
+    Victory();
+  } else {
+    FallToDie();
+  }
+}
 
 void Ghost::CloneFromOrigin(const Entity& origin) {
   entityType_ = origin.Type();
@@ -20,6 +49,11 @@ void Ghost::CloneFromOrigin(const Entity& origin) {
     scale = {scale.x * facing.x, scale.y * facing.y, scale.z * facing.z};
   }
   transform.SetLocalScale(scale);
+  const auto* look = origin.GetObject().GetComponent<Components::SkeletonAnimation>();
+  if (look == nullptr || skeletonAnimation_ == nullptr) return;
+  if (look->Skin().find("viking") != std::string::npos) skeletonAnimation_->SetVikingAsset();
+  skeletonAnimation_->SetSkin(look->Skin());
+  skeletonAnimation_->SetSize(look->Size());
 }
 
 void Ghost::SetOnFallToDieCallback(FactionType faction, Manager::IEntityManager* world, FallToDieCallback callback) {
@@ -35,6 +69,31 @@ void Ghost::EndFall() {
     return;
   }
   stage::DelayedCall(kLieSeconds, [this] { GetObject().Destroy(); }).SetLink(GetObject().Life());
+}
+
+void Ghost::FallToDie() {
+  if (skeletonAnimation_ == nullptr) {
+    EndFall();
+    return;
+  }
+  ActionAnimation action = ActionAnimation::Die;
+  if (!skeletonAnimation_->HadAnimation(ActionAnimation::Die))
+    action = Coin() ? ActionAnimation::Die1 : ActionAnimation::Die2;
+  if (skeletonAnimation_->HadAnimation(ActionAnimation::Die3) && Coin()) action = ActionAnimation::Die3;
+  skeletonAnimation_->SetAnimation(action, false, [this] { EndFall(); });
+}
+
+void Ghost::Victory() {
+  if (skeletonAnimation_ == nullptr) return;
+  if (!skeletonAnimation_->HadAnimation(ActionAnimation::Victory)) {
+    skeletonAnimation_->SetAnimation(ActionAnimation::Relax, true);
+    return;
+  }
+  if (entityType_ == EntityType::Archer || entityType_ == EntityType::Wizard) {
+    skeletonAnimation_->SetAnimationLoopVictory(kVictoryWindowStartSeconds, kVictoryWindowEndSeconds);
+    return;
+  }
+  skeletonAnimation_->SetAnimation(ActionAnimation::Victory, true);
 }
 
 void Ghost::RunFallToDie() {

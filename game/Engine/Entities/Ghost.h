@@ -8,6 +8,10 @@
 #include "Engine/Entities/FactionType.h"
 #include "stage/base/Liveness.h"
 
+namespace Engine::Components {
+class SkeletonAnimation;
+}
+
 namespace Engine::Entities {
 
 class Ghost : public EntityOf<Ghost> {
@@ -22,7 +26,7 @@ class Ghost : public EntityOf<Ghost> {
   // A copy keeps its victory flag; its callback is set anew by whoever made it.
   Ghost(const Ghost& other) : EntityOf(other), isVictory_(other.isVictory_) {}
 
-  // The kind, place and scale of the dead entity, its body's facing included.
+  // The kind, place and scale of the dead entity, its body's facing, skin and size included.
   void CloneFromOrigin(const Entity& origin);
   [[nodiscard]] EntityType GhostType() const { return entityType_; }
   [[nodiscard]] bool IsVictory() const { return isVictory_; }
@@ -33,9 +37,20 @@ class Ghost : public EntityOf<Ghost> {
   // The fall animation has ended: the callback runs at once and the ghost goes, or, without a
   // callback, the ghost goes kLieSeconds later.
   void EndFall();
+  // The death animation once (a ghost without a skeleton has fallen at once), then EndFall.
+  virtual void FallToDie();
+  // The victory pose, looped.
+  virtual void Victory();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
 
  private:
   void RunFallToDie();
+
+  // On the same object, so it lives as long as this one; null for a ghost without a skeleton.
+  Components::SkeletonAnimation* skeletonAnimation_ = nullptr;
 
   FactionType factionType_ = FactionType::Unknown;
   FallToDieCallback fallToDieCallback_;

@@ -144,6 +144,13 @@ TEST_F(GhostDropperTest, TheAllyStatuesFallLosesTheBattleOnceItsGhostHasFallen) 
   EXPECT_TRUE(OnlyGhost().GetObject().DestroyRequested());
 }
 
+TEST_F(GhostDropperTest, AGhostWithoutASkeletonHasFallenByItsFirstFrame) {
+  Destroy(Dying<Components::StatueDropper>({.side = FactionType::Ally, .type = EntityType::Statue}));
+  EXPECT_EQ(journal_.back(), "fall of Ally");
+  Frame(1.0 / 60.0);
+  EXPECT_EQ(journal_.back(), "lost");
+}
+
 TEST_F(GhostDropperTest, TheEnemyStatuesFallWins) {
   Destroy(Dying<Components::StatueDropper>({.type = EntityType::Statue}));
   OnlyGhost().EndFall();
