@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Components/AmbushAmbientSpeaker.h"
 #include "Engine/Components/AmbushSpot.h"
 #include "Engine/Components/Boostable.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Manager/IEntityManager.h"
+#include "Engine/Entities/Soldier.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
 #include "stage/base/Log.h"
@@ -67,21 +69,28 @@ void BoosterControl::ApplyHealthBooster(Strategy::BoosterType /*type*/, EntityTy
 }
 
 void BoosterControl::ApplyAmbushBooster(Strategy::BoosterType /*type*/, EntityType kind, std::int32_t amount) {
-  Ambush(kind, FactionType::Ally, amount, true);
+  Components::AmbushAmbientSpeaker* speaker = Components::AmbushAmbientSpeaker::Create();
+  Ambush(kind, FactionType::Ally, amount, true, speaker);
 }
 
 void BoosterControl::ApplyEnemyAmbush(EntityType kind, std::int32_t amount) {
-  Ambush(kind, FactionType::Enemy, amount, false);
+  Ambush(kind, FactionType::Enemy, amount, false, nullptr);
 }
 
-void BoosterControl::Ambush(EntityType kind, FactionType side, std::int32_t amount, bool stopAtFailure) {
+void BoosterControl::Ambush(EntityType kind, FactionType side, std::int32_t amount, bool stopAtFailure,
+                            Components::AmbushAmbientSpeaker* speaker) {
   Manager::IEntityManager* world = EntityManager();
   const Components::AmbushSpot* spot = m_AmbushSpot.Get();
   if (world == nullptr || world->LevelManager() == nullptr || spot == nullptr) return;
   for (std::int32_t i = 0; i < amount; ++i) {
-    const Entity* unit =
+    Entity* unit =
         world->LevelManager()->CreateInstantNewSoldier(kind, side, kUsedBoosterLabel, spot->GetRandomPoint(), false);
-    if (unit == nullptr && stopAtFailure) break;
+    if (unit == nullptr) {
+      if (stopAtFailure) break;
+      continue;
+    }
+    auto* soldier = dynamic_cast<Soldier*>(unit);
+    if (speaker != nullptr && soldier != nullptr) speaker->AddSoldier(*soldier, true);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "stage/core/Handle.h"
 
 namespace Engine::Components {
+class AmbushAmbientSpeaker;
 class AmbushSpot;
 class Boostable;
 }  // namespace Engine::Components
@@ -53,8 +54,10 @@ class BoosterControl final : public EntityOf<BoosterControl>, public Strategy::B
 
  private:
   void Begin();
-  // Makes `amount` units of the side at points of the spot.
-  void Ambush(EntityType kind, FactionType side, std::int32_t amount, bool stopAtFailure);
+  // Makes `amount` units of the side at points of the spot; the speaker, when given, follows the
+  // soldiers among them.
+  void Ambush(EntityType kind, FactionType side, std::int32_t amount, bool stopAtFailure,
+              Components::AmbushAmbientSpeaker* speaker);
 
   Components::Boostable* boostable_ = nullptr;
   stage::Handle<Components::AmbushSpot> m_AmbushSpot;

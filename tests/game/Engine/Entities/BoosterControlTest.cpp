@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "Engine/Components/AmbushSpot.h"
+#include "Engine/Components/AmbushAmbientSpeaker.h"
 #include "Engine/Components/Boostable.h"
+#include "Engine/Entities/Soldier.h"
 #include "Varnhold/Manager/Battle/DefaultControlManager.h"
 #include "game/Engine/NullLevelManager.h"
 #include "game/Engine/WorldFixture.h"
+#include "stage/audio/AudioSource.h"
+#include "stage/audio/AudioTestKit.h"
 #include "stage/base/Random.h"
+#include "stage/core/Templates.h"
 
 namespace Engine::testing {
 namespace {
@@ -38,11 +43,13 @@ class UnitMakingLevelManager final : public NullLevelManager {
     requests.push_back({type, faction, label, position, limited});
     if (room <= 0 || (limited && full)) return nullptr;
     --room;
-    return &stage::Object::Create("Unit").AddComponent<Sword>();
+    made.push_back(&stage::Object::Create("Unit").AddComponent<Entities::Soldier>());
+    return made.back();
   }
   void GiveStatueHealth(FactionType faction, int amount) override { health.emplace_back(faction, amount); }
 
   std::vector<Request> requests;
+  std::vector<Entities::Entity*> made;
   std::vector<std::pair<FactionType, int>> health;
   int room = 100;
   bool full = false;
@@ -86,6 +93,26 @@ TEST_F(BoosterControlTest, AmbushUnitsAppearInsideTheScaledSpot) {
     EXPECT_LE(request.position->y, 1.0F);
     EXPECT_EQ(request.position->z, 0.0F);
   }
+}
+
+TEST_F(BoosterControlTest, ThePlayersAmbushIsHeardUntilItsLastSoldierFalls) {
+  stage::testing::RecordingAudio audio;
+  stage::Templates::Register(Components::AmbushAmbientSpeaker::kTemplatePath, [](stage::Object& root) {
+    root.SetName("AmbushNoise");
+    root.AddComponent<stage::AudioSource>().SetClip(stage::testing::MakeClip("BattleNoise", 30.0));
+    root.AddComponent<Components::AmbushAmbientSpeaker>();
+  });
+  booster_->ApplyAmbushBooster(BoosterType::Ambush, EntityType::Sword, 5);
+  stage::Templates::Unregister(Components::AmbushAmbientSpeaker::kTemplatePath);
+  stage::Object* noise = stage::Object::Find("AmbushNoise");
+  ASSERT_NE(noise, nullptr);
+  auto& speaker = *noise->GetComponent<Components::AmbushAmbientSpeaker>();
+  speaker.Tick(0.1F);
+  EXPECT_TRUE(speaker.Active());
+  EXPECT_EQ(speaker.SoldierInfos().size(), 5U);
+  ASSERT_EQ(level_->made.size(), 5U);
+  for (Entities::Entity* unit : level_->made) unit->KillMe();
+  EXPECT_TRUE(noise->DestroyRequested());
 }
 
 TEST_F(BoosterControlTest, ThePlayersAmbushEndsAtTheFirstFailureTheEnemysTriesEveryUnit) {

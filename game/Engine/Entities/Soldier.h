@@ -1,0 +1,21 @@
+// The base of every fighter. So far it carries what the battle's ambience listens to: the moment
+// its weapon begins a shot.
+#pragma once
+
+#include "Engine/Entities/Entity.h"
+#include "stage/base/Event.h"
+
+namespace Engine::Entities {
+
+class Soldier : public EntityOf<Soldier> {
+ public:
+  static constexpr const char* kTypeName = "Soldier";
+
+  Soldier() = default;
+  // A copy is heard by nobody: listeners subscribe to each soldier they follow.
+  Soldier(const Soldier& other) = default;
+
+  stage::Event<> EventShootBegan;
+};
+
+}  // namespace Engine::Entities
