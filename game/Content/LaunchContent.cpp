@@ -4,6 +4,7 @@
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/MainMenuScene.h"
 #include "Content/SmallDialogTemplates.h"
+#include "Content/Upgrade/UpgradeSceneBuilder.h"
 #include "Varnhold/Scene/SceneLevel.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/core/Templates.h"
@@ -29,9 +30,7 @@ void RegisterLaunchContent() {
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);
   stage::SceneRegistry::Register(kTutorialScene, PlaceholderBattle("screen_tutorial_battle"));
   stage::SceneRegistry::Register(kLevelScene, PlaceholderBattle("screen_battle"));
-  stage::SceneRegistry::Register(kUpgradeScene, [](stage::Scene& scene) {
-    Launch::BuildPlaceholderScreen(scene, "screen_upgrade");
-  });
+  stage::SceneRegistry::Register(kUpgradeScene, Upgrade::BuildUpgradeScene);
 }
 
 }  // namespace Content

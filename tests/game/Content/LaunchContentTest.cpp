@@ -145,7 +145,7 @@ TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
     const char* title;
   };
   for (const Case& row :
-       {Case{kUpgradeScene, "Upgrades"}, Case{kTutorialScene, "Tutorial Battle"}, Case{kLevelScene, "Battle"}}) {
+       {Case{kTutorialScene, "Tutorial Battle"}, Case{kLevelScene, "Battle"}}) {
     Open(row.scene);
     SCOPED_TRACE(row.scene);
     ExpectAllAlive();
