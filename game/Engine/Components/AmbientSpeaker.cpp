@@ -12,15 +12,10 @@
 #include "stage/core/Object.h"
 
 namespace Engine::Components {
-namespace {
-
-// Without the game's audio player (tests, tools) sound effects count as on.
-bool SoundEffectsOn() {
+bool AmbientSpeaker::SoundEffectsOn() {
   const Varnhold::Manager::AudioPlayer* player = Varnhold::Manager::AudioPlayer::Instance();
   return player == nullptr || player->SoundEnabled();
 }
-
-}  // namespace
 
 void AmbientSpeaker::OnCreate() {
   m_Audio = GetObject().GetComponent<stage::AudioSource>();

@@ -42,6 +42,9 @@ class AmbientSpeaker : public stage::ComponentOf<AmbientSpeaker> {
   // Heard this far beyond half the group's width.
   int m_Distance = 6;
 
+  // The game's sound-effects switch; on without the game's audio player (tests, tools).
+  [[nodiscard]] static bool SoundEffectsOn();
+
   [[nodiscard]] bool Active() const;
   // On only while sound effects are on.
   void SetActive(bool active);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Components/AmbushAmbientSpeaker.h"
 #include "Engine/Entities/Soldier.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Engine/SoundSwitchAudioManager.h"
 #include "game/Engine/WorldFixture.h"
 #include "stage/audio/AudioSource.h"
 #include "stage/audio/AudioTestKit.h"
@@ -110,6 +113,30 @@ TEST_F(AmbientSpeakerTest, AnAmbushSoundsAtOnceAndGoesWithItsLastSoldier) {
   EXPECT_FALSE(object.DestroyRequested());
   soldiers[5]->KillMe();
   EXPECT_TRUE(object.DestroyRequested());
+}
+
+TEST_F(AmbientSpeakerTest, TheSoundEffectsSwitchMutesAndResumesTheNoise) {
+  using Varnhold::Manager::ServiceLocator;
+  ServiceLocator::Reset();
+  auto service = std::make_unique<SoundSwitchAudioManager>();
+  SoundSwitchAudioManager& switches = *service;
+  ServiceLocator::Register<Varnhold::Manager::AudioManager>(std::move(service));
+  auto& speaker = MakeSpeaker<Components::AmbientSpeaker>();
+  std::vector<Entities::Soldier*> soldiers = Soldiers(5);
+  for (Entities::Soldier* soldier : soldiers) speaker.AddSoldier(*soldier, true);
+  auto engage = [&] {
+    for (Entities::Soldier* soldier : soldiers) soldier->EventShootBegan.Raise();
+    speaker.Tick(0.1F);
+  };
+  engage();
+  EXPECT_TRUE(speaker.Active());
+  switches.SetSoundEnabled(false);
+  engage();
+  EXPECT_FALSE(speaker.Active());
+  switches.SetSoundEnabled(true);
+  engage();
+  EXPECT_TRUE(speaker.Active());
+  ServiceLocator::Reset();
 }
 
 }  // namespace
