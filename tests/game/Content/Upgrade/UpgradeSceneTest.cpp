@@ -22,6 +22,7 @@
 #include "stage/audio/AudioSystem.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
+#include "stage/core/Object.h"
 #include "stage/core/Engine.h"
 #include "stage/core/SceneManager.h"
 #include "stage/render/OffscreenBackend.h"
@@ -125,6 +126,147 @@ TEST_F(UpgradeSceneTest, AUnitSelectedWithATimedUpgradeRunning) {
     Shoot("upgrade_" + std::to_string(size.first));
     TearDown();
   }
+}
+
+// A running upgrade saved before the screen opens, started `startedLevel` units in and ending in
+// `minutesLeft` minutes.
+void SaveRunning(EntityType kind, int index, int startedLevel, double minutesLeft) {
+  Varnhold::Manager::UpgradeQueue queue(Varnhold::Manager::PlayerPrefs::Primary());
+  ASSERT_TRUE(queue.Add(Varnhold::Manager::UpgradeTimingInfo::Start(kind, index, startedLevel,
+                                                                   static_cast<float>(minutesLeft / 60.0),
+                                                                   stage::Clocks::Calendar())));
+}
+
+bool Shown(const stage::Handle<stage::Object>& object) { return object && object->ActiveSelf(); }
+
+TEST_F(UpgradeSceneTest, AFullQueueTakesNothingForAThirdUpgrade) {
+  Start(1280, 720);
+  Store().SetCoins(5000);
+  Levels().SetUpgradePoints(3);
+  UpgradeScene& scene = Open();
+  for (const int index : {1, 2}) {
+    scene.OnSkillClicked(EntityType::Miner, index, "");
+    scene.OnUpgradeButtonClicked();
+  }
+  const int coins = Store().Coins();
+  scene.OnSkillClicked(EntityType::Statue, 1, "");
+  EXPECT_TRUE(Shown(scene.upgradeControl->fullQueuePanel));
+  EXPECT_FALSE(Shown(scene.upgradeControl->upgradeButton));
+  scene.OnUpgradeButtonClicked();
+  EXPECT_EQ(Store().Coins(), coins);
+  EXPECT_EQ(Levels().UpgradePoints(), 1);
+  EXPECT_EQ(scene.upgradeControl->Queue()->Entries().size(), 2U);
+}
+
+TEST_F(UpgradeSceneTest, SkipOffersFollowTheTimeLeftAndGemsFinishAtOnce) {
+  Start(1280, 720);
+  SaveRunning(EntityType::Miner, 1, 4, 30.5);
+  Store().SetGems(10);
+  UpgradeScene& scene = Open();
+  scene.OnSkillClicked(EntityType::Miner, 1, "");
+  UpgradeControl& control = *scene.upgradeControl;
+  EXPECT_TRUE(Shown(control.timingPanel));
+  EXPECT_TRUE(Shown(control.skipByGemsPanel));
+  EXPECT_EQ(control.gemsText->GetText(), "30");
+  control.OnSkipByGemButtonClick();  // too few gems: nothing changes
+  EXPECT_EQ(Store().Gems(), 10);
+  EXPECT_EQ(control.Queue()->Entries().size(), 1U);
+
+  clock_.Clock().Advance(25.0 * 60.0);  // five and a half minutes left: video or gems, no countdown
+  Frames(21);
+  EXPECT_FALSE(Shown(control.timingPanel));
+  EXPECT_FALSE(Shown(control.skipByGemsPanel));
+  EXPECT_TRUE(Shown(control.skipByAdsGemsPanel));
+  EXPECT_EQ(control.adsGemsText->GetText(), "5");
+  control.OnSkipByGemButtonClick();
+  EXPECT_EQ(Store().Gems(), 5);
+  EXPECT_TRUE(control.Queue()->Entries().empty());
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Miner)[1], 2);
+  EXPECT_TRUE(Shown(control.upgradeButton));
+  EXPECT_FALSE(Shown(control.skipByAdsGemsPanel));
+}
+
+TEST_F(UpgradeSceneTest, AFirstUpgradeSkipsFreeAndAWaitCompletesByItself) {
+  Start(1280, 720);
+  SaveRunning(EntityType::Sword, 0, 0, 2.0);
+  SaveRunning(EntityType::Sword, 1, 3, 1.0);
+  UpgradeScene& scene = Open();
+  scene.OnSkillClicked(EntityType::Sword, 0, "");
+  UpgradeControl& control = *scene.upgradeControl;
+  EXPECT_TRUE(Shown(control.skipFreePanel));
+  control.OnSkipFreeButtonClick();
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Sword)[0], 1);
+  EXPECT_TRUE(Shown(control.upgradeButton));
+
+  scene.OnSkillClicked(EntityType::Sword, 1, "");
+  EXPECT_TRUE(Shown(control.skipByAdsPanel));  // under a minute: the video only
+  clock_.Clock().Advance(61.0);
+  Frames(21);
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Sword)[1], 2);
+  EXPECT_TRUE(control.Queue()->Entries().empty());
+  EXPECT_TRUE(Shown(control.upgradeButton));
+  EXPECT_FALSE(Shown(control.timingPanel));
+}
+
+TEST_F(UpgradeSceneTest, UpgradesThatEndedWhileAwayShowTheirNewLevel) {
+  Start(1280, 720);
+  SaveRunning(EntityType::Statue, 2, 3, 1.0);
+  clock_.Clock().Advance(120.0);
+  UpgradeScene& scene = Open();
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Statue)[2], 1);
+  EXPECT_EQ(scene.GetEntity(EntityType::Statue)->buttons[2]->SkillText->GetText(), "1");
+}
+
+TEST_F(UpgradeSceneTest, TheFreeStatueUpgradeCompletesAtOnceWhateverWasSelectedBefore) {
+  Start(1280, 720);
+  Levels().SetUpgradePoints(1);
+  UpgradeScene& scene = Open();
+  Upgrades().UpgradeSkill(EntityType::Miner, 0);
+  for (int i = 0; i < 9; ++i) Upgrades().UpgradeSkill(EntityType::Miner, 0);  // at its bound
+  scene.OnSkillClicked(EntityType::Miner, 0, "");
+  EXPECT_FALSE(scene.upgradeButton->Interactable());
+  scene.OnSkillClicked(EntityType::Statue, 0, "");
+  EXPECT_TRUE(scene.upgradeButton->Interactable());
+  EXPECT_TRUE(Shown(scene.skillFree));
+  scene.OnUpgradeButtonClicked();
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Statue)[0], 1);
+  EXPECT_TRUE(scene.upgradeControl->Queue()->Entries().empty());
+  EXPECT_EQ(Levels().UpgradePoints(), 0);
+  EXPECT_TRUE(Store().IsHadTutorialUpgrade());
+  EXPECT_TRUE(Shown(scene.handOnPlay));
+}
+
+TEST_F(UpgradeSceneTest, RedDotsNeedAPointAndCoinsAndHideWhileUpgrading) {
+  Start(1280, 720);
+  Store().SetCoins(450);
+  Levels().SetUpgradePoints(0);
+  UpgradeScene& scene = Open();
+  const auto dot = [&](EntityType kind, int index) {
+    return Shown(scene.GetEntity(kind)->buttons[static_cast<std::size_t>(index)]->redDot);
+  };
+  EXPECT_FALSE(dot(EntityType::Miner, 0));
+  Levels().SetUpgradePoints(2);
+  scene.UpdateAllRedDot();
+  EXPECT_TRUE(dot(EntityType::Miner, 0));   // 300 coins
+  EXPECT_FALSE(dot(EntityType::Miner, 3));  // 500 coins
+  scene.OnSkillClicked(EntityType::Miner, 0, "");
+  scene.OnUpgradeButtonClicked();
+  scene.UpdateAllRedDot();
+  EXPECT_FALSE(dot(EntityType::Miner, 0));
+  EXPECT_FALSE(Shown(scene.GetEntity(EntityType::Archer)->buttons[0]->redDot));  // locked row
+}
+
+TEST_F(UpgradeSceneTest, AGemOfferOnAWideScreen) {
+  Start(2340, 1080);
+  Store().SetCoins(2500);
+  Store().SetGems(12);
+  Levels().SetUpgradePoints(4);
+  for (int level = 1; level <= 5; ++level) Levels().FinishLevel(level);
+  SaveRunning(EntityType::Spear, 0, 6, 24.6);
+  UpgradeScene& scene = Open();
+  scene.OnSkillClicked(EntityType::Spear, 0, "");
+  Frames(10);
+  Shoot("upgrade_gems_2340");
 }
 
 }  // namespace
