@@ -1,4 +1,5 @@
 #include "Content/LaunchBuilders.h"
+#include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 
@@ -8,6 +9,7 @@ namespace Content::Launch {
 void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDialog) {
   for (const auto& dialog : SmallDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::MenuDialogTemplates()) inputDialog.push_back(dialog);
+  for (const auto& dialog : Dialogs::GiftDialogTemplates()) inputDialog.push_back(dialog);
 }
 
 }  // namespace Content::Launch

@@ -1,5 +1,6 @@
 #include "Content/LaunchContent.h"
 
+#include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/MainMenuScene.h"
@@ -25,6 +26,7 @@ auto PlaceholderBattle(const char* titleId) {
 void RegisterLaunchContent() {
   RegisterSmallDialogTemplates();
   Dialogs::RegisterMenuDialogTemplates();
+  Dialogs::RegisterGiftDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);

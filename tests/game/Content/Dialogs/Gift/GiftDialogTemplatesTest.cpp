@@ -1,0 +1,214 @@
+// The gift dialogs on a real offscreen screen, at the reference size and on a wide phone: the
+// gift track filled by stars, a ready gift claimed by a tap once only, the double prompt, and the
+// texts in another language.
+#include "Content/Dialogs/Gift/GiftDialogTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Varnhold/Dialog/Gift/DialogSubscriptionDouble.h"
+#include "Varnhold/Dialog/Gift/DialogSubscriptionGift.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
+#include "Varnhold/Manager/PlayerData/VipDataManager.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "game/Content/DialogScreenFixture.h"
+#include "Varnhold/Manager/Analytics/AnalyticsManager.h"
+#include "stage/core/SceneManager.h"
+#include "stage/locale/Localization.h"
+#include "stage/prefs/PreferenceStore.h"
+#include "stage/sdk/NetworkReachability.h"
+
+namespace Content::Dialogs {
+namespace {
+
+using Varnhold::Dialog::DialogSubscriptionDouble;
+using Varnhold::Dialog::DialogSubscriptionGift;
+using Varnhold::Dialog::State;
+using Varnhold::Manager::ServiceLocator;
+
+// Event and conversion names, in order.
+class NameRecorder final : public Varnhold::Manager::AnalyticsManager {
+ public:
+  explicit NameRecorder(std::vector<std::string>& journal) : journal_(journal) {}
+  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  void TrackEvent(const std::string& action, const Varnhold::Analytics::AnalyticParameters& /*parameters*/) override {
+    journal_.push_back("event " + action);
+  }
+  void TrackConversion(const std::string& eventName) override { journal_.push_back("conversion " + eventName); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class GiftDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    stage::Localization::Main().SetLocale("en");
+    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
+    Varnhold::Manager::ConfigDefaults::Register(*config);
+    config_ = config.get();
+    configOwned_ = std::move(config);
+    Start(GetParam().width, GetParam().height, [] {
+      RegisterGiftDialogTemplates();
+      return GiftDialogTemplates();
+    });
+  }
+  void TearDown() override {
+    DialogScreenTest::TearDown();
+    stage::NetworkReachability::SimulateOffline(false);
+    stage::Localization::Main().SetLocale("en");
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+  void RegisterServices() override {
+    using namespace Varnhold::Manager;
+    auto boosters = std::make_unique<DefaultBoosterStoreManager>(data_);
+    ASSERT_TRUE(boosters->Initialize().Result());
+    boosters_ = boosters.get();
+    ServiceLocator::Register<DefaultBoosterStoreManager>(std::move(boosters));
+    auto store = std::make_unique<DefaultStoreManager>(data_, *config_);
+    ASSERT_TRUE(store->Initialize().Result());
+    store_ = store.get();
+    ServiceLocator::Register<DefaultStoreManager>(std::move(store));
+    auto vip = std::make_unique<VipDataManager>(data_);
+    ASSERT_TRUE(vip->Initialize().Result());
+    vip_ = vip.get();
+    ServiceLocator::Register<VipDataManager>(std::move(vip));
+    ServiceLocator::Register<NameRecorder>(std::make_unique<NameRecorder>(journal_));
+    ServiceLocator::Register<NullConfigManager>(std::move(configOwned_));
+  }
+  void Shoot(const std::string& name) {
+    DialogScreenTest::Shoot("gift_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
+                            std::to_string(GetParam().height));
+  }
+  void ExpectOnScreen(const stage::Component& dialog) const {
+    const stage::RectF window = WindowOf(dialog);
+    EXPECT_GE(window.x, 0.0F);
+    EXPECT_GE(window.y, 0.0F);
+    EXPECT_LE(window.x + window.w, static_cast<float>(GetParam().width));
+    EXPECT_LE(window.y + window.h, static_cast<float>(GetParam().height));
+  }
+  [[nodiscard]] int Count(const std::string& prefix) const {
+    return static_cast<int>(std::count_if(journal_.begin(), journal_.end(),
+                                          [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+  }
+
+  std::unique_ptr<Varnhold::Manager::NullConfigManager> configOwned_;
+  Varnhold::Manager::NullConfigManager* config_ = nullptr;
+  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
+  Varnhold::Manager::DefaultBoosterStoreManager* boosters_ = nullptr;
+  Varnhold::Manager::DefaultStoreManager* store_ = nullptr;
+  Varnhold::Manager::VipDataManager* vip_ = nullptr;
+  std::vector<std::string> journal_;
+};
+
+TEST_P(GiftDialogTemplatesTest, StarsReadyTheGiftsUnderTheirMarksAndATapClaimsOnce) {
+  vip_->SetScoreSave(100);
+  DialogSubscriptionGift& track = Open<DialogSubscriptionGift>();
+  ASSERT_EQ(track.normalGiftTabs.size(), 6U);
+  ASSERT_EQ(track.vipGiftTabs.size(), 6U);
+  ASSERT_EQ(track.ScoreCheckPoints().size(), 6U);
+  // The marks stand where the menu button's table expects them.
+  for (std::size_t slot = 0; slot < 6; ++slot) {
+    EXPECT_NEAR(track.ScoreCheckPoints()[slot], Varnhold::Dialog::GiftTrackProgress::MenuCheckPoints()[slot], 0.01F);
+  }
+  for (std::size_t slot = 0; slot < 6; ++slot) {
+    const State expected = slot < 3 ? State::Ready : State::NotReady;
+    EXPECT_EQ(track.normalGiftTabs[slot]->CurrentState(), expected) << slot;
+    EXPECT_EQ(track.vipGiftTabs[slot]->CurrentState(), expected) << slot;
+  }
+  EXPECT_EQ(track.scoreText->GetText(), "100");
+  EXPECT_EQ(track.resetTimeText->GetText().substr(0, 5), "11:59") << "twelve hours less the frames since opening";
+  ExpectOnScreen(track);
+  Shoot("track");
+
+  const auto& gift = track.vipGiftTabs[1]->CurrentInfo();
+  ASSERT_EQ(gift.rewardType, Engine::Strategy::Subscription::RewardType::Gold);
+  const std::int32_t coins = store_->Coins();
+  Tap(CentreOf(*track.vipGiftTabs[1]));
+  Frames(6);
+  auto* prompt = stage::SceneManager::Main().FindFirstObjectOfType<DialogSubscriptionDouble>();
+  ASSERT_NE(prompt, nullptr) << "the built-in switch offers to double the gift";
+  ExpectOnScreen(*prompt);
+  Shoot("double_offer");
+  Tap(CentreOf(*prompt->buttonClaim));
+  Tap(CentreOf(*prompt->buttonClaim));
+  Frames(8);
+  EXPECT_EQ(store_->Coins(), coins + gift.amount) << "claimed as it is, once";
+  Tap(CentreOf(*track.vipGiftTabs[1]));
+  Frames(6);
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogSubscriptionDouble>(), nullptr)
+      << "a claimed gift offers nothing more";
+  EXPECT_EQ(store_->Coins(), coins + gift.amount);
+  EXPECT_EQ(track.vipGiftTabs[1]->CurrentState(), State::Claimed);
+  EXPECT_EQ(track.normalGiftTabs[1]->CurrentState(), State::Ready);
+  EXPECT_EQ(Count("conversion conversion_gift_from_subcription_vip"), 1);
+  EXPECT_NE(vip_->GiftDataSave().find(R"({"index":1,"isVip":true,"claimed":true})"), std::string::npos);
+  Frames(10);
+  Shoot("track_claimed");
+
+  track.ShowInformation();
+  Frame();
+  Shoot("track_information");
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
+}
+
+TEST_P(GiftDialogTemplatesTest, TheDoublePromptShowsTheGiftAndTakesOneChoice) {
+  DialogSubscriptionDouble& prompt = Open<DialogSubscriptionDouble>();
+  Varnhold::Dialog::RewardInfo info;
+  info.rewardType = Engine::Strategy::Subscription::RewardType::Booster;
+  info.boosterType = Engine::Strategy::BoosterType::Griffon;
+  info.amount = 2;
+  info.icon = Varnhold::Dialog::GiftTrackProgress::GetIcon(info.rewardType, info.amount, info.boosterType);
+  prompt.UpdateIcon(info);
+  int doubled = 0;
+  int claimed = 0;
+  prompt.OnDoubleClicked = [&] { ++doubled; };
+  prompt.OnClaimClicked = [&] { ++claimed; };
+  Frame();
+  ExpectOnScreen(prompt);
+  Shoot("double");
+  prompt.OnClaimButtonClicked();
+  prompt.OnOkButtonClicked();
+  Frames(8);
+  EXPECT_EQ(claimed, 1);
+  EXPECT_EQ(doubled, 0);
+}
+
+TEST_P(GiftDialogTemplatesTest, TheTrackReadsInOtherLanguages) {
+  stage::Localization::Main().SetLocale("ja");
+  vip_->SetScoreSave(200);
+  DialogSubscriptionGift& track = Open<DialogSubscriptionGift>();
+  EXPECT_EQ(track.renewText->GetText(), "更新まで");
+  Shoot("track_full_ja");
+}
+
+TEST_P(GiftDialogTemplatesTest, WithoutANetworkTheTrackGivesWayToANotice) {
+  stage::NetworkReachability::SimulateOffline(true);
+  vip_->SetScoreSave(200);
+  (void)Open<DialogSubscriptionGift>();
+  EXPECT_EQ(Count("conversion conversion_display_subcriptions"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GiftDialogTemplatesTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace Content::Dialogs
