@@ -1,0 +1,105 @@
+#include "Engine/Entities/Statue.h"
+
+#include <memory>
+
+#include "Engine/Components/DamageReceiver.h"
+#include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/GoldSpawnable.h"
+#include "Engine/Components/Health.h"
+#include "Engine/Components/Shootable.h"
+#include "Engine/Components/Updater.h"
+#include "Engine/Manager/IEntityManager.h"
+#include "Engine/Manager/IGoldManager.h"
+#include "Engine/Strategy/Caster/StraightCaster.h"
+#include "Engine/Strategy/Provider/PoolableProvider.h"
+#include "Engine/Strategy/Reloader/AutoReloader.h"
+#include "Engine/Strategy/Weapon/GoldSpawner.h"
+#include "Engine/Strategy/Weapon/RayWeapon.h"
+#include "Varnhold/Manager/Audio/AudioManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/core/Object.h"
+
+namespace Engine::Entities {
+
+void Statue::OnCreate() {
+  faction_ = GetObject().GetComponent<Components::FactionComponent>();
+  if (auto* updater = GetObject().GetComponent<Components::Updater>()) {
+    updater->OnBegin([this] { Init(); });
+    updater->OnUpdate([this](float deltaSeconds) { StepImmortality(deltaSeconds); });
+  }
+}
+
+void Statue::Init() {
+  stage::Object& object = GetObject();
+  health_ = object.GetComponent<Components::Health>();
+  spawnable_ = object.GetComponent<Components::GoldSpawnable>();
+  shootable_ = object.GetComponent<Components::Shootable>();
+  if (auto* receiver = object.GetComponent<Components::DamageReceiver>()) {
+    receiver->SetOnTakeDamage([this](Entity& /*dealer*/, float amount) { TakeDamage(amount); });
+    receiver->SetOnGiveHealth([this](Entity& /*dealer*/, float amount) {
+      if (health_ != nullptr) health_->GiveHealth(amount);
+    });
+  }
+  if (health_ != nullptr) health_->SetOnIncapacitated([this] { OnIncapacitated(); });
+  SetupWeapons();
+}
+
+void Statue::SetupWeapons() {
+  using namespace Strategy;
+  if (spawnable_ != nullptr) {
+    auto spawner = std::make_unique<Weapon::GoldSpawner>(
+        Weapon::WeaponType::Spawn, std::make_unique<Reloader::AutoReloader>(spawnable_->Speed()));
+    spawner->SetOnSpawn([this] { OnSpawn(); });
+    spawnable_->SetSpawner(std::move(spawner));
+    spawnable_->SetSpawnPosition([] { return GetSpawnPosition(); });
+  }
+  if (shootable_ != nullptr) {
+    auto caster = std::make_unique<Caster::StraightCaster>(std::make_shared<Provider::PoolableProvider>(kLaserRayTemplate));
+    shootable_->SetWeapon(std::make_unique<Weapon::RayWeapon>(Weapon::WeaponType::Ray, std::move(caster), shootable_));
+    shootable_->SetShootPosition([] { return GetShootPosition(); });
+  }
+}
+
+void Statue::OnSpawn() const {
+  if (spawnable_ == nullptr || faction_ == nullptr) return;
+  const std::int32_t amount = spawnable_->GetGoldsSpawn();
+  if (amount < 1) return;
+  Manager::IEntityManager* world = EntityManager();
+  if (world != nullptr && world->GoldManager() != nullptr) world->GoldManager()->Spawn(faction_->Faction(), amount);
+}
+
+void Statue::TakeDamage(float amount) {
+  // An immortal statue drops the whole blow: no health, no sound.
+  if (immortal_ || health_ == nullptr) return;
+  health_->TakeDamage(amount);
+  health_->SoundBreak();
+}
+
+void Statue::OnIncapacitated() {
+  using Varnhold::Manager::AudioManager;
+  using Varnhold::Manager::ServiceLocator;
+  if (ServiceLocator::HasService<AudioManager>()) {
+    ServiceLocator::Resolve<AudioManager>().PlaySound(Varnhold::Manager::Audio::StatueFall, &GetTransform());
+  }
+  if (shootable_ != nullptr && shootable_->Weapon() != nullptr) shootable_->Weapon()->EndShoot();
+  KillMe();
+}
+
+void Statue::SetImmortal(std::function<void()> onEnd) {
+  onEndImmortal_ = std::move(onEnd);
+  immortalTimeProgress_ = 0.0F;
+  immortal_ = true;
+}
+
+void Statue::StepImmortality(float deltaSeconds) {
+  if (!immortal_) return;
+  immortalTimeProgress_ += deltaSeconds;
+  if (immortalTimeProgress_ <= kImmortalSeconds) return;
+  immortal_ = false;
+  // Taken first: the callback may make the statue immortal again.
+  std::function<void()> onEnd = std::move(onEndImmortal_);
+  onEndImmortal_ = nullptr;
+  if (onEnd) onEnd();
+}
+
+}  // namespace Engine::Entities
