@@ -13,6 +13,7 @@
 
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Pvp/OnlineSettings.h"
 #include "stage/base/Json.h"
 #include "stage/res/Resources.h"
 
@@ -238,6 +239,17 @@ TEST(ConfigDefaultsTest, ShopCatalogueHasTheRowsTheShopAddresses) {
     for (const Json& row : rows) Require(row, {{"package", kText}, {"amount", kInt}, {"price", kNumber}, {"sale", kText}}, type);
   }
   EXPECT_GT(sections["gems"][1]["amount"].get<int>(), 0);
+}
+
+// Out of the box a player starts the server on this machine and plays online from two windows:
+// both the single address and the probed list name it, on the port the server listens on.
+TEST(ConfigDefaultsTest, OnlineDefaultsPointAtTheServerOnThisMachine) {
+  const Json online = Default("pvp_config_v2");
+  EXPECT_EQ(online.value("enable", false), true);
+  EXPECT_EQ(online.value("server_ip", ""), "127.0.0.1");
+  EXPECT_EQ(online.value("server_ips", ""), "127.0.0.1");
+  EXPECT_EQ(online.value("server_port", 0), Varnhold::Pvp::kProbePort);
+  EXPECT_EQ(Varnhold::Pvp::kProbePort, 9933);
 }
 
 TEST(ConfigDefaultsTest, OnlineGiftTrackAndEmpireRecordsCarryTheirMembers) {
