@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Content/LaunchContent.h"
+#include "Content/Pvp/StressTestScene.h"
 #include "Omberlyn/CmdReceiver/CmdReceiverHost.h"
 #include "Omberlyn/Overlays/OverlayTemplates.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
@@ -64,7 +65,12 @@ GameSession::GameSession(GameSessionSettings settings, std::unique_ptr<stage::Pr
     // Opened by a tap: the app gains the focus once the services listen, and that runs their click check.
     if (stage::sdk::NotificationStandIn::Settings().launchTapId) stage::Application::DispatchFocus(true);
   });
-  engine_->Scenes().LoadScene(Content::kLaunchScene);
+  if (settings.stressTest) {
+    Content::Pvp::RegisterStressTestScene();
+    engine_->Scenes().LoadScene(Content::Pvp::kStressTestScene);
+  } else {
+    engine_->Scenes().LoadScene(Content::kLaunchScene);
+  }
 }
 
 GameSession::~GameSession() {

@@ -34,6 +34,8 @@ struct GameSessionSettings {
   bool offscreen = false;
   // "--remote-config", "--cmd", "--enable-cmd-channel"... as the launch options passed them on.
   std::vector<std::string> standInArguments;
+  // Opens the load-test screen instead of the launcher (the debug launch option).
+  bool stressTest = false;
 };
 
 class GameSession final {

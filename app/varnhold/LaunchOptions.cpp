@@ -8,6 +8,13 @@ namespace {
 
 using Parsed = stage::Result<LaunchOptions>;
 
+// The load-test screen opens thousands of connections: release builds do not even know its option.
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 stage::Result<long> ParseFrameCount(std::string_view text) {
   long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -27,9 +34,13 @@ bool IsStandInOption(std::string_view argument) {
 }  // namespace
 
 const char* LaunchUsage() {
-  return "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n"
-         "                [--remote-config FILE] [--cmd JSON]... [--enable-cmd-channel] [--cmd-socket PATH]\n"
-         "                [--notification-permission granted|denied|ask] [--notification-tap ID]\n";
+#define VARNHOLD_USAGE                                                                                  \
+  "usage: varnhold [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR]\n"                    \
+  "                [--remote-config FILE] [--cmd JSON]... [--enable-cmd-channel] [--cmd-socket PATH]\n" \
+  "                [--notification-permission granted|denied|ask] [--notification-tap ID]\n"
+  return kDebugBuild ? VARNHOLD_USAGE "                [--stress-test]   (debug builds: the load-test screen)\n"
+                     : VARNHOLD_USAGE;
+#undef VARNHOLD_USAGE
 }
 
 stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -42,6 +53,10 @@ stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (argument == "--help" || argument == "-h") {
       options.showHelp = true;
+      continue;
+    }
+    if (kDebugBuild && argument == "--stress-test") {
+      options.stressTest = true;
       continue;
     }
     if (IsStandInFlag(argument)) {

@@ -17,6 +17,8 @@ struct LaunchOptions {
   // The options the vendor stand-ins and the command channel read, in the order given.
   std::vector<std::string> standInArguments;
   bool showHelp = false;
+  // Debug builds only: open the load-test screen instead of the launcher.
+  bool stressTest = false;
 };
 
 [[nodiscard]] stage::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments);

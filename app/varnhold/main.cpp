@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   settings.headless = options.headless;
   settings.offscreen = options.screenshotPath.has_value();
   settings.standInArguments = options.standInArguments;
+  settings.stressTest = options.stressTest;
   varnhold::GameSession session(std::move(settings), std::move(preferences).Value());
   stage::Engine& engine = session.Engine();
 

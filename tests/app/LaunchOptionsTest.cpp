@@ -25,6 +25,21 @@ TEST(LaunchOptions, PassesTheStandInOptionsOnInOrder) {
                                       "--remote-config", "rc.json", "--cmd", "{}"}));
 }
 
+// The load-test screen must not be reachable from a release build.
+TEST(LaunchOptions, TheLoadTestScreenOptionExistsOnlyInDebugBuilds) {
+  const auto parsed = ParseLaunchOptions({"--stress-test"});
+#ifdef NDEBUG
+  ASSERT_FALSE(parsed);
+  EXPECT_EQ(parsed.Error(), "unknown option \"--stress-test\"");
+  EXPECT_EQ(std::string(LaunchUsage()).find("--stress-test"), std::string::npos);
+#else
+  ASSERT_TRUE(parsed) << parsed.Error();
+  EXPECT_TRUE(parsed.Value().stressTest);
+  EXPECT_NE(std::string(LaunchUsage()).find("--stress-test"), std::string::npos);
+#endif
+  EXPECT_FALSE(ParseLaunchOptions({}).Value().stressTest);
+}
+
 TEST(LaunchOptions, RejectsBadInputWithAClearText) {
   struct Case {
     std::vector<std::string> arguments;
