@@ -8,6 +8,7 @@
 #include "Engine/Entities/EntityType.h"
 #include "Engine/Strategy/Skill/ISkillManager.h"
 #include "Engine/Strategy/Skill/Skill.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 
 namespace Varnhold::Manager {
@@ -39,6 +40,12 @@ class UpgradeRules final {
   [[nodiscard]] static bool CanUpgrade(const Engine::Strategy::Skill::ISkillManager& skills,
                                        const UpgradeManager& upgrades, Engine::Entities::EntityType kind,
                                        std::int32_t index);
+  // The menu's reminder: with an upgrade point, some skill of an unlocked kind is below its
+  // bound and costs no more than `coins`; training speed and the spear's defence do not count.
+  [[nodiscard]] static bool HasAffordableUpgrade(const Engine::Strategy::Skill::ISkillManager& skills,
+                                                 const UpgradeManager& upgrades, std::int32_t upgradePoints,
+                                                 std::int32_t coins, std::int32_t lastLevel,
+                                                 const LevelStoreManager::UnlockLevels& levelsUnlock);
 };
 
 }  // namespace Varnhold::Manager

@@ -84,5 +84,37 @@ TEST(UpgradeRulesTest, OutOfRangeIndicesReadAsNothingStored) {
   EXPECT_EQ(UpgradeRules::Step(upgrades, EntityType::Miner, 7), 1);
 }
 
+TEST(UpgradeRulesTest, TheMenuReminderCountsOnlyAffordableSkillsOfOpenKinds) {
+  Engine::Strategy::Skill::SkillConfig config;
+  config.EntitySkills[EntityType::Statue] = EntitySkill{EntityType::Statue, {Skill{"s", "", 900, 10, {}}}};
+  config.EntitySkills[EntityType::Sword] =
+      EntitySkill{EntityType::Sword, {Skill{"skill_buy_speed", "", 100, 10, {}}, Skill{"w", "", 700, 10, {}}}};
+  config.EntitySkills[EntityType::Spear] = EntitySkill{EntityType::Spear, {Skill{"defend_unit", "", 100, 10, {}}}};
+  config.EntitySkills[EntityType::Archer] = EntitySkill{EntityType::Archer, {Skill{"a", "", 200, 10, {}}}};
+  const Engine::Strategy::Skill::DefaultSkillManager skills(config);
+  FixedUpgrades upgrades;
+  upgrades.table[EntityType::Statue][0] = 1;  // past the free first upgrade: 900 + 500
+  const LevelStoreManager::UnlockLevels unlock{0, 0, 3, 5, 7, 9};
+  struct Case {
+    int points, coins, lastLevel;
+    bool reminder;
+  };
+  const Case cases[] = {
+      {0, 5000, 9, false},  // no point
+      {1, 650, 2, false},   // the Sword's training speed alone is cheap enough; the Archer is locked
+      {1, 650, 3, true},    // the Archer opens
+      {1, 150, 9, false},   // only training speed and the spear's defence are that cheap
+      {1, 700, 1, true},    // the Sword's second skill
+      {1, 1400, 0, true},   // the statue is always open
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpgradeRules::HasAffordableUpgrade(skills, upgrades, c.points, c.coins, c.lastLevel, unlock), c.reminder)
+        << c.points << " " << c.coins << " " << c.lastLevel;
+  }
+  upgrades.table[EntityType::Statue][0] = 10;  // both at their bound
+  upgrades.table[EntityType::Sword][1] = 10;
+  EXPECT_FALSE(UpgradeRules::HasAffordableUpgrade(skills, upgrades, 1, 99999, 2, unlock));
+}
+
 }  // namespace
 }  // namespace Varnhold::Manager
