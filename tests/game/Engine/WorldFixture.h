@@ -1,5 +1,6 @@
 // A tiny battle per test: an engine on a virtual clock, a physics world, a battle world with the
-// battle's order of activities, and entity classes shaped like the game's (Soldier > Sword, Miner).
+// battle's order of activities, and entity classes shaped like the game's (a Sword on the game's
+// Soldier base, a Miner).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Entities/Soldier.h"
 #include "Engine/Manager/DefaultEntityManager.h"
 #include "game/Engine/NullLevelManager.h"
 #include "stage/base/Clock.h"
@@ -26,10 +28,8 @@
 
 namespace Engine::testing {
 
-class Soldier : public Entities::EntityOf<Soldier> {
- public:
-  static constexpr const char* kTypeName = "Soldier";
-};
+// The game's own soldier base, so worlds that mix test units and game code list one Soldier class.
+using Soldier = Entities::Soldier;
 class Sword final : public Entities::EntityOf<Sword, Soldier> {
  public:
   static constexpr const char* kTypeName = "Sword";
