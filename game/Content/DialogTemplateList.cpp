@@ -1,6 +1,7 @@
 #include "Content/LaunchBuilders.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
+#include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 
 namespace Content::Launch {
@@ -10,6 +11,7 @@ void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDia
   for (const auto& dialog : SmallDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::MenuDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::GiftDialogTemplates()) inputDialog.push_back(dialog);
+  for (const auto& dialog : Dialogs::UpgradeDialogTemplates()) inputDialog.push_back(dialog);
 }
 
 }  // namespace Content::Launch

@@ -2,6 +2,7 @@
 
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
+#include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/MainMenuScene.h"
 #include "Content/SmallDialogTemplates.h"
@@ -27,6 +28,7 @@ void RegisterLaunchContent() {
   RegisterSmallDialogTemplates();
   Dialogs::RegisterMenuDialogTemplates();
   Dialogs::RegisterGiftDialogTemplates();
+  Dialogs::RegisterUpgradeDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);

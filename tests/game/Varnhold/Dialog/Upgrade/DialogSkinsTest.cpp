@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Stats.h"
+#include "FakeSkinManager.h"
 #include "SkinPreviewWorld.h"
-#include "Varnhold/Manager/PlayerData/ISkinManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "game/Varnhold/Dialog/Menu/MenuDialogsWorld.h"
 #include "stage/core/Templates.h"
@@ -24,55 +23,6 @@ using Engine::Entities::FactionType;
 constexpr const char* kDialogTemplate = "Test/Dialogs/DialogSkins";
 constexpr const char* kTile = "Test/Dialogs/SkinTile";
 constexpr const char* kStatueTile = "Test/Dialogs/StatueSkinTile";
-
-// Four skins per kind, tiers and answers set by the test; the tier choice is kept like the
-// real service keeps it.
-class FakeSkinManager final : public Manager::ISkinManager {
- public:
-  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
-  std::vector<std::string> GenerateSkinNames(EntityType type, FactionType) const override {
-    if (type == EntityType::Statue) return {"Level0", "Level1", "statue3", "Level2"};
-    return unitNames;
-  }
-  std::vector<std::string> GenerateSkinDisplayName(EntityType) const override {
-    return {"Plain Knight", "Iron Knight", "Gold Knight", "Star Knight"};
-  }
-  std::string GetSkinName(std::int32_t, const Engine::Strategy::Skill::ISkillManager&, EntityType,
-                          FactionType) override {
-    return "";
-  }
-  Manager::SkinIndex GetSkinIndex(EntityType) const override { return index; }
-  bool UpdateCurrentIndex(EntityType, std::int32_t tier) override {
-    updates.push_back(tier);
-    if (refuse || tier == index.chosen || tier > index.highest) return false;
-    index.chosen = tier;
-    return true;
-  }
-  void ClearRedDot(EntityType type) override { cleared.push_back(type); }
-  std::int32_t GetMaxLevel(EntityType, const Engine::Strategy::Skill::ISkillManager&) const override {
-    return maxLevel;
-  }
-
-  std::vector<std::string> unitNames{"Level0", "Level1", "Level2", "Level3"};
-  Manager::SkinIndex index{1, 2, true};
-  std::int32_t maxLevel = 20;
-  bool refuse = false;
-  std::vector<std::int32_t> updates;
-  std::vector<EntityType> cleared;
-};
-
-class NoSkills final : public Engine::Strategy::Skill::ISkillManager {
- public:
-  Engine::Stats& AllyStats() override { return stats; }
-  Engine::Stats& EnemyStats() override { return stats; }
-  const Engine::Strategy::Skill::SkillList& AllySkillList() const override { return lists; }
-  const Engine::Strategy::Skill::EntitySkill* GetEntitySkill(EntityType) const override { return nullptr; }
-  void ApplyEnemySkill(Engine::Entities::Entity&) const override {}
-  void ApplyAllySkill(Engine::Entities::Entity&) const override {}
-  std::int32_t GetTotalSkill(EntityType, FactionType) const override { return 0; }
-  Engine::Stats stats;
-  Engine::Strategy::Skill::SkillList lists;
-};
 
 void BuildTile(stage::Object& root) {
   auto& tile = root.AddComponent<EntitySkin>();

@@ -1,0 +1,118 @@
+// The skins and empire dialog templates on a real offscreen screen, at the reference size and on
+// a wide phone: every field wired, the window inside the screen, taps reaching the tiles and the
+// empire toggles, and screenshots of each state.
+#include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Varnhold/Dialog/Upgrade/DialogEmpire.h"
+#include "Varnhold/Dialog/Upgrade/DialogSkins.h"
+#include "Varnhold/Manager/Audio/DefaultAudioManager.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "game/Content/DialogScreenFixture.h"
+#include "game/Varnhold/Dialog/Upgrade/FakeSkinManager.h"
+#include "stage/locale/Localization.h"
+#include "stage/prefs/PreferenceStore.h"
+
+namespace Content::Dialogs {
+namespace {
+
+using Varnhold::Dialog::DialogEmpire;
+using Varnhold::Dialog::DialogSkins;
+using Varnhold::Manager::ServiceLocator;
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class UpgradeDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    stage::Localization::Main().SetLocale("en");
+    Start(GetParam().width, GetParam().height, [] {
+      RegisterUpgradeDialogTemplates();
+      return UpgradeDialogTemplates();
+    });
+  }
+  void TearDown() override {
+    DialogScreenTest::TearDown();
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+  void RegisterServices() override {
+    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
+    Varnhold::Manager::ConfigDefaults::Register(*config);
+    ServiceLocator::Register<Varnhold::Manager::DefaultAudioManager>(
+        std::make_unique<Varnhold::Manager::DefaultAudioManager>(data_));
+    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, *config);
+    ASSERT_TRUE(store->Initialize().Result());
+    store->SetCoins(12000);
+    ServiceLocator::Register<Varnhold::Manager::DefaultStoreManager>(std::move(store));
+    ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(config));
+    auto skins = std::make_unique<Varnhold::Dialog::Testing::FakeSkinManager>();
+    // Four looks of the first tier, as the skin service lists the Sword's.
+    skins->unitNames = {"Level0", "egypt0", "ice0", "japan0"};
+    skins->index = {1, 2, false};
+    ServiceLocator::Register<Varnhold::Manager::ISkinManager>(std::move(skins));
+  }
+  void Shoot(const std::string& name) {
+    DialogScreenTest::Shoot("upgrade_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
+                            std::to_string(GetParam().height));
+  }
+  void ExpectOnScreen(const stage::Component& dialog) const {
+    const stage::RectF window = WindowOf(dialog);
+    EXPECT_GE(window.x, 0.0F);
+    EXPECT_GE(window.y, 0.0F);
+    EXPECT_LE(window.x + window.w, static_cast<float>(GetParam().width));
+    EXPECT_LE(window.y + window.h, static_cast<float>(GetParam().height));
+  }
+
+  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
+  Varnhold::Dialog::Testing::NoSkills skills_;
+};
+
+TEST_P(UpgradeDialogTemplatesTest, TheSkinsDialogShowsTwoSkinsOfTheSwordByATap) {
+  DialogSkins& dialog = Open<DialogSkins>();
+  dialog.Initialize(Varnhold::Dialog::Testing::EntityType::Sword, skills_, true);
+  Frames(10);
+  ASSERT_EQ(dialog.Tiles().size(), 4U);
+  ExpectOnScreen(dialog);
+  EXPECT_EQ(dialog.skeletonGraphic->GetSkeleton()->SkinName(), "egypt0");
+  Shoot("skins_sword_egypt");
+  Tap(CentreOf(*dialog.Tiles()[2]->button));
+  Frames(10);
+  EXPECT_EQ(dialog.skeletonGraphic->GetSkeleton()->SkinName(), "ice0");
+  EXPECT_EQ(dialog.skinNameText->GetText(), "Gold Knight");
+  Shoot("skins_sword_ice");
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
+}
+
+TEST_P(UpgradeDialogTemplatesTest, TheEmpireDialogShowsTheBaseThenRomeByATap) {
+  DialogEmpire& dialog = Open<DialogEmpire>();
+  Frames(2);
+  ExpectOnScreen(dialog);
+  EXPECT_TRUE(dialog.m_BaseEmpire->ActiveSelf());
+  Shoot("empire_base");
+  Tap(CentreOf(*dialog.m_Toggles[1]));
+  Frames(2);
+  EXPECT_EQ(dialog.SelectedEmpire(), "roman");
+  EXPECT_EQ(dialog.m_EmpireText->GetText(), "Roman");
+  EXPECT_EQ(dialog.m_TalentLayout->GetTransform().ChildCount(), 3U);
+  Shoot("empire_roman");
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UpgradeDialogTemplatesTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}));
+
+}  // namespace
+}  // namespace Content::Dialogs
