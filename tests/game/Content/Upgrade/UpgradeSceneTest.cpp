@@ -17,6 +17,7 @@
 #include "Varnhold/Manager/Startup/StartupSequence.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/Manager/Upgrade/UpgradeQueue.h"
+#include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/Upgrade/UpgradeControl.h"
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
 #include "stage/audio/AudioSystem.h"
@@ -25,6 +26,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/Engine.h"
 #include "stage/core/SceneManager.h"
+#include "stage/core/Templates.h"
 #include "stage/render/OffscreenBackend.h"
 #include "stage/render/RenderSystem.h"
 #include "stage/sdk/StandIns.h"
@@ -55,6 +57,9 @@ class UpgradeSceneTest : public ::testing::Test {
     stage::TweenManager::Main().AttachTo(*engine_);
     ui_ = std::make_unique<stage::UiSystem>(*render_);
     ui_->AttachTo(*engine_);
+    RegisterLaunchContent();
+    // The loading overlay that play goes through, bound to the scene loader as start-up ends.
+    (void)stage::Templates::Instantiate(kLoadingTemplate);
     Varnhold::Manager::StartupSequence::Install();
     const auto started = ServiceLocator::Initialize();
     for (int frame = 0; frame < 2000 && !started.IsDone(); ++frame) {
@@ -62,7 +67,6 @@ class UpgradeSceneTest : public ::testing::Test {
       Frame();
     }
     ASSERT_TRUE(started.IsDone());
-    RegisterLaunchContent();
   }
   void TearDown() override {
     stage::TweenManager::Main().KillAll();
@@ -254,6 +258,45 @@ TEST_F(UpgradeSceneTest, RedDotsNeedAPointAndCoinsAndHideWhileUpgrading) {
   scene.UpdateAllRedDot();
   EXPECT_FALSE(dot(EntityType::Miner, 0));
   EXPECT_FALSE(Shown(scene.GetEntity(EntityType::Archer)->buttons[0]->redDot));  // locked row
+}
+
+TEST_F(UpgradeSceneTest, BackLoadsTheMenuOnceAndMarksTheReturn) {
+  Start(1280, 720);
+  UpgradeScene& scene = Open();
+  scene.OnBackButtonClicked();
+  scene.OnBackButtonClicked();  // a second tap starts no second load
+  Frames(3);
+  EXPECT_LT(scene.canvasGroup->Alpha(), 1.0F);  // fading with the load
+  Frames(30);
+  auto* menu = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Scene::MainMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->ReturnFromOther());
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<UpgradeScene>(), nullptr);
+}
+
+TEST_F(UpgradeSceneTest, PlayBeforeTheFirstLevelOpensTheTutorialWithoutCharging) {
+  Start(1280, 720);
+  Store().SetCoins(1000);
+  Levels().SetIsPlayingTutorial(true);
+  UpgradeScene& scene = Open();
+  ASSERT_EQ(Levels().GetLastLevel(), 0);
+  scene.OnPlayButtonClicked();
+  Frames(60);
+  EXPECT_EQ(stage::SceneManager::Main().ActiveScene().Name(), "LevelSceneTutorial");
+  EXPECT_EQ(Store().Coins(), 1000);
+  EXPECT_TRUE(Store().IsHadShowHand());
+}
+
+TEST_F(UpgradeSceneTest, PlayChargesTheLevelOnceTheBattleIsIn) {
+  Start(1280, 720);
+  Store().SetCoins(1000);
+  UpgradeScene& scene = Open();
+  const int cost = Levels().GetLevelCost();
+  scene.OnPlayButtonClicked();
+  scene.OnPlayButtonClicked();
+  Frames(80);
+  EXPECT_EQ(stage::SceneManager::Main().ActiveScene().Name(), "LevelScene");
+  EXPECT_EQ(Store().Coins(), 1000 - cost);
 }
 
 TEST_F(UpgradeSceneTest, AGemOfferOnAWideScreen) {
