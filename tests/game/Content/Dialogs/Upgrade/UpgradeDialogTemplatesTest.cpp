@@ -86,6 +86,8 @@ TEST_P(UpgradeDialogTemplatesTest, TheSkinsDialogShowsTwoSkinsOfTheSwordByATap) 
   Frames(10);
   ASSERT_EQ(dialog.Tiles().size(), 4U);
   ExpectOnScreen(dialog);
+  // The build writes the units' placeholder skeletons; the dialog shows nothing without them.
+  ASSERT_NE(dialog.skeletonGraphic->GetSkeleton(), nullptr);
   EXPECT_EQ(dialog.skeletonGraphic->GetSkeleton()->SkinName(), "egypt0");
   Shoot("skins_sword_egypt");
   Tap(CentreOf(*dialog.Tiles()[2]->button));
