@@ -122,15 +122,17 @@ TEST_F(LaunchContentTest, TheLaunchSceneBuildsWithEveryPieceTheLauncherNeeds) {
   EXPECT_EQ(prefabs->GetObject().GetScene(), &kept);
   auto* hourly = prefabs->GetObject().GetComponent<Varnhold::Manager::HourlyDataManager>();
   ASSERT_NE(hourly, nullptr);
-  // The chain as its asset gives it: gold, gems, a booster slot with its draw, gold.
+  // The chain as its asset gives it: gold, gems, a booster slot with its draw, gold, gems drawn
+  // by video (the fifth slot has a conversion of its own).
   const auto& chain = hourly->GetRewardInfos();
-  ASSERT_EQ(chain.size(), 4U);
+  ASSERT_EQ(chain.size(), 5U);
   EXPECT_EQ(chain[1].type, Engine::Strategy::Subscription::RewardType::Gem);
   EXPECT_EQ(chain[1].randomAmountInfo.size(), 3U);
   EXPECT_EQ(chain[2].type, Engine::Strategy::Subscription::RewardType::Booster);
   ASSERT_EQ(chain[2].randomBoosterInfo.size(), 3U);
   EXPECT_EQ(chain[2].randomBoosterInfo[1].type, Engine::Strategy::BoosterType::SwordRage);
   EXPECT_EQ(chain[3].amountFixed, 800);
+  EXPECT_EQ(chain[4].amountFixed, 0);
   EXPECT_EQ(launcher->m_ConversionTimeSpend->GetObject().GetScene(), &kept);
 
   auto* embers = Find<stage::ParticleSystem>();

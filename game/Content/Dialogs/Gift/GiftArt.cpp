@@ -89,6 +89,15 @@ Icon CrownArt() {
           Ring({0.5F, 0.62F}, 0.07F, 0.02F, kOutline)};
 }
 
+// The menu's padlock with its shackle swung open.
+Icon UnlockedArt() {
+  const Color steel{0.86F, 0.89F, 0.94F, 1.0F};
+  return {Capsule({0.30F, 0.40F}, {0.30F, 0.26F}, 0.12F, kOutline), Ring({0.44F, 0.26F}, 0.14F, 0.12F, kOutline),
+          Capsule({0.30F, 0.40F}, {0.30F, 0.26F}, 0.06F, steel),   Ring({0.44F, 0.26F}, 0.14F, 0.06F, steel),
+          Box({0.5F, 0.66F}, {0.30F, 0.24F}, 0.06F, kOutline),     Box({0.5F, 0.66F}, {0.26F, 0.20F}, 0.05F, kGoldLight),
+          Disc({0.5F, 0.62F}, 0.06F, kOutline)};
+}
+
 }  // namespace
 
 void RegisterGiftArt() {
@@ -101,6 +110,7 @@ void RegisterGiftArt() {
   Menu::RegisterIcon(kCheck, CheckArt(), kIconPx);
   Menu::RegisterIcon(kStar, StarArt(), kIconPx);
   Menu::RegisterIcon(kCrown, CrownArt(), kIconPx);
+  Menu::RegisterIcon(kUnlocked, UnlockedArt(), kIconPx);
 }
 
 std::vector<std::string> GiftTrackIcons() {

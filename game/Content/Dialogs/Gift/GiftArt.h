@@ -16,6 +16,7 @@ inline constexpr const char* kGlow = "Textures/Gift/Glow";
 inline constexpr const char* kCheck = "Textures/Gift/Check";
 inline constexpr const char* kStar = "Textures/Gift/Star";
 inline constexpr const char* kCrown = "Textures/Gift/Crown";
+inline constexpr const char* kUnlocked = "Textures/Gift/Unlocked";
 
 // Paints the pieces above and the menu icons they sit beside.
 void RegisterGiftArt();

@@ -12,9 +12,10 @@ struct GiftTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<GiftTemplate, 2> kGiftTemplates{{
+constexpr std::array<GiftTemplate, 3> kGiftTemplates{{
     {"Prefabs/Dialogs/DialogSubscriptionGift", &BuildDialogSubscriptionGift},
     {"Prefabs/Dialogs/DialogSubscriptionDouble", &BuildDialogSubscriptionDouble},
+    {"Prefabs/Dialogs/DialogHourlyReward", &BuildDialogHourlyReward},
 }};
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace Content::Dialogs {
 
 void BuildDialogSubscriptionGift(stage::Object& root);
 void BuildDialogSubscriptionDouble(stage::Object& root);
+void BuildDialogHourlyReward(stage::Object& root);
 
 // Registers the templates with stage::Templates; calling it again replaces them.
 void RegisterGiftDialogTemplates();

@@ -16,7 +16,11 @@
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
+#include "Varnhold/Manager/Notifications/INotificationManager.h"
+#include "Varnhold/Dialog/Gift/DialogHourlyReward.h"
+#include "Content/LaunchBuilders.h"
 #include "Varnhold/Manager/Storage/DefaultDataManager.h"
 #include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
@@ -44,6 +48,22 @@ class NameRecorder final : public Varnhold::Manager::AnalyticsManager {
     journal_.push_back("event " + action);
   }
   void TrackConversion(const std::string& eventName) override { journal_.push_back("conversion " + eventName); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+// Reminders as "hourly <hours>" and "remove <id>".
+class NoticeRecorder final : public Varnhold::Manager::INotificationManager {
+ public:
+  explicit NoticeRecorder(std::vector<std::string>& journal) : journal_(journal) {}
+  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  void RetentionReminder() override {}
+  void AddHourlyGiftNotification(float delayHours) override {
+    journal_.push_back("hourly " + std::to_string(static_cast<int>(delayHours + 0.5F)));
+  }
+  void AddUpgradeNotification(int /*id*/, float /*hours*/) override {}
+  void RemoveNotification(int id) override { journal_.push_back("remove " + std::to_string(id)); }
 
  private:
   std::vector<std::string>& journal_;
@@ -90,6 +110,9 @@ class GiftDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     ServiceLocator::Register<VipDataManager>(std::move(vip));
     ServiceLocator::Register<NameRecorder>(std::make_unique<NameRecorder>(journal_));
     ServiceLocator::Register<NullConfigManager>(std::move(configOwned_));
+    ServiceLocator::Register<DataManager>(std::make_unique<DefaultDataManager>(std::make_unique<LocalSecondDataStorage>()));
+    ServiceLocator::Register<NoticeRecorder>(std::make_unique<NoticeRecorder>(journal_));
+    stage::Object::Create("Manager").AddComponent<HourlyDataManager>(Launch::HourlyRewardChain());
   }
   void Shoot(const std::string& name) {
     DialogScreenTest::Shoot("gift_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
@@ -202,6 +225,57 @@ TEST_P(GiftDialogTemplatesTest, WithoutANetworkTheTrackGivesWayToANotice) {
   vip_->SetScoreSave(200);
   (void)Open<DialogSubscriptionGift>();
   EXPECT_EQ(Count("conversion conversion_display_subcriptions"), 0);
+}
+
+TEST_P(GiftDialogTemplatesTest, TheHourlyChainIsTakenFreeThenByVideoAndRenewsWithItsPeriod) {
+  using Varnhold::Dialog::DialogHourlyReward;
+  using SlotState = Varnhold::Manager::HourlyRewardSaveData::State;
+  auto& hourly = ServiceLocator::Resolve<Varnhold::Manager::HourlyDataManager>();
+  DialogHourlyReward& dialog = Open<DialogHourlyReward>();
+  ASSERT_EQ(dialog.rewardTabs.size(), hourly.GetRewardInfos().size());
+  EXPECT_EQ(dialog.rewardTabs[0]->CurrentState(), SlotState::FreeClaim);
+  EXPECT_EQ(dialog.rewardTabs[1]->CurrentState(), SlotState::NotReady);
+  Frames(21);
+  EXPECT_EQ(dialog.remainTimeText->GetText().substr(0, 5), "07:59");
+  ExpectOnScreen(dialog);
+  Shoot("hourly");
+
+  const std::int32_t coins = store_->Coins();
+  Tap(CentreOf(*dialog.rewardTabs[0]->freeButton));
+  Tap(CentreOf(*dialog.rewardTabs[0]->freeButton));
+  EXPECT_EQ(store_->Coins(), coins + hourly.GetRewardInfos()[0].amountFreeClaim) << "the free gift once";
+  EXPECT_TRUE(dialog.rewardNotifyPanel->ActiveSelf());
+  Shoot("hourly_notice");
+  Tap(CentreOf(*dialog.rewardNotifyClose));
+  EXPECT_FALSE(dialog.rewardNotifyPanel->ActiveSelf());
+  // With the built-in wait of 0 minutes the video gift is on offer within a second, and saved.
+  Frames(22);
+  EXPECT_EQ(dialog.rewardTabs[0]->CurrentState(), SlotState::Ready);
+  hourly.GetDataFromSaved();
+  EXPECT_EQ(hourly.rewardSaveDatas()[0].state, SlotState::Ready);
+  Open<DialogHourlyReward>().HideImmediately();
+  Frame();
+
+  // The reward of the video, arriving twice, pays once and opens the next slot.
+  DialogHourlyReward& reopened = Open<DialogHourlyReward>();
+  const auto& first = hourly.GetRewardInfos()[0];
+  reopened.OnWatchAdsCompleted(first);
+  reopened.OnWatchAdsCompleted(first);
+  EXPECT_EQ(store_->Coins(), coins + first.amountFreeClaim + first.amountFixed);
+  EXPECT_EQ(reopened.rewardTabs[0]->CurrentState(), SlotState::Claimed);
+  EXPECT_EQ(reopened.rewardTabs[1]->CurrentState(), SlotState::FreeClaim);
+  EXPECT_EQ(Count("remove 5"), 1);
+  Frames(4);
+  Tap(CentreOf(*reopened.rewardNotifyClose));
+  Shoot("hourly_claimed");
+
+  // The period ends while the dialog is open: slot 0 offers its video gift at once.
+  clock_.Clock().Advance(8.0 * 3600.0);
+  Frames(21);
+  EXPECT_EQ(reopened.rewardTabs[0]->CurrentState(), SlotState::Ready);
+  EXPECT_EQ(reopened.rewardTabs[1]->CurrentState(), SlotState::NotReady);
+  EXPECT_GE(Count("hourly 8"), 1) << "the reminder of the next renewal";
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GiftDialogTemplatesTest,
