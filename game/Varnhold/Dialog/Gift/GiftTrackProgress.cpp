@@ -107,6 +107,22 @@ std::string GiftTrackProgress::ResetCountdownText(const std::string& lastResetTi
   return Utils::Epoch::GetDateString(static_cast<std::int32_t>(seconds));
 }
 
+bool GiftTrackProgress::HasAvailableGift(const Manager::VipDataManager& vip) {
+  const std::vector<RewardInfoSave> claims =
+      vip.GiftDataSave().empty() ? std::vector<RewardInfoSave>{} : ListFromText(vip.GiftDataSave());
+  const auto states = SlotStates(MenuCheckPoints(), vip.ScoreSave());
+  for (std::size_t slot = 0; slot < states.size(); ++slot) {
+    if (states[slot] != State::Ready) continue;
+    for (const bool isVip : {false, true}) {
+      const bool claimed = std::any_of(claims.begin(), claims.end(), [&](const RewardInfoSave& record) {
+        return record.index == static_cast<std::int32_t>(slot) && record.isVip == isVip && record.claimed;
+      });
+      if (!claimed) return true;
+    }
+  }
+  return false;
+}
+
 bool GiftTrackProgress::Load() {
   const bool reset = vip_.CheckToResetData();
   claims_ = vip_.GiftDataSave().empty() ? std::vector<RewardInfoSave>{} : ListFromText(vip_.GiftDataSave());

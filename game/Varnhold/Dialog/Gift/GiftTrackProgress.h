@@ -44,6 +44,11 @@ class GiftTrackProgress final {
   // Time to the next reset from the saved start; "00:00:00" once due or for an unreadable start.
   [[nodiscard]] static std::string ResetCountdownText(const std::string& lastResetTime, const stage::DateTime& now);
 
+  // Whether the menu's gift-track button should call: a gift of either row is reached by the
+  // stored score and not claimed. It judges by the stored track as it is, without the twelve-hour
+  // reset, which only the dialog applies.
+  [[nodiscard]] static bool HasAvailableGift(const Manager::VipDataManager& vip);
+
   // The record must outlive this object.
   explicit GiftTrackProgress(Manager::VipDataManager& vip) : vip_(vip) {}
 

@@ -112,6 +112,21 @@ TEST_F(GiftTrackProgressTest, TwelveHoursLaterTheScoreAndClaimsAreClearedAndTheC
   EXPECT_EQ(GiftTrackProgress::ResetCountdownText(Vip().LastResetTime(), stage::DateTime::Now()), "12:00:00");
 }
 
+TEST_F(GiftTrackProgressTest, TheMenuCallsWhileEitherRowOfAReachedSlotIsUnclaimed) {
+  EXPECT_FALSE(GiftTrackProgress::HasAvailableGift(Vip())) << "no stars";
+  Vip().SetScoreSave(25);
+  EXPECT_TRUE(GiftTrackProgress::HasAvailableGift(Vip()));
+  GiftTrackProgress progress(Vip());
+  progress.Load();
+  ASSERT_TRUE(progress.Claim(0, false));
+  EXPECT_TRUE(GiftTrackProgress::HasAvailableGift(Vip())) << "the VIP gift is still there";
+  ASSERT_TRUE(progress.Claim(0, true));
+  EXPECT_FALSE(GiftTrackProgress::HasAvailableGift(Vip()));
+  // Past the twelve hours the menu still judges by the old track until the dialog resets it.
+  AdvanceHours(13.0);
+  EXPECT_FALSE(GiftTrackProgress::HasAvailableGift(Vip()));
+}
+
 TEST_F(GiftTrackProgressTest, AClockSetBackResetsRatherThanFreezingTheTrack) {
   Vip().SetScoreSave(80);
   GiftTrackProgress progress(Vip());
