@@ -75,7 +75,7 @@ struct Unit {
   Components::DamageReceiver* receiver = nullptr;
 };
 
-struct UnitSpec {
+struct UnitDef {
   std::string name = "Unit";
   Entities::FactionType side = Entities::FactionType::Enemy;
   Entities::EntityType type = Entities::EntityType::Sword;
@@ -91,12 +91,12 @@ struct UnitSpec {
 class UnitTest : public WorldTest {
  protected:
   template <typename T = Sword>
-  Unit MakeUnit(const UnitSpec& spec, bool registered = true) {
-    T& entity = Make<T>(spec.name, spec.side, spec.type);
+  Unit MakeUnit(const UnitDef& def, bool registered = true) {
+    T& entity = Make<T>(def.name, def.side, def.type);
     stage::Object& object = entity.GetObject();
-    object.GetTransform().SetLocalPosition(spec.position);
-    if (spec.defense) object.AddComponent<FixedDefense>(*spec.defense);
-    if (spec.withMove) {
+    object.GetTransform().SetLocalPosition(def.position);
+    if (def.defense) object.AddComponent<FixedDefense>(*def.defense);
+    if (def.withMove) {
       object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
       object.AddComponent<Components::Move>();
     }
@@ -106,8 +106,8 @@ class UnitTest : public WorldTest {
     Unit unit{&entity, object.GetComponent<Components::FactionComponent>(), &object.AddComponent<Components::Health>(),
               &object.AddComponent<Components::DamageReceiver>()};
     object.AddComponent<Components::PointComponent>();
-    unit.health->SetMaxHealth(spec.maxHealth);
-    unit.faction->SetReceiver(spec.receiver);
+    unit.health->SetMaxHealth(def.maxHealth);
+    unit.faction->SetReceiver(def.receiver);
     unit.faction->SetHealth(unit.health);
     unit.faction->SetDamageReceiver(unit.receiver);
     // What the entity classes install: a blow that got through goes to the health.

@@ -66,8 +66,8 @@ class GhostDropperTest : public UnitTest {
   ~GhostDropperTest() override { Manager::ILevelScene::Use(nullptr, {}); }
 
   template <typename Trigger>
-  Unit Dying(const UnitSpec& spec) {
-    Unit unit = MakeUnit(spec);
+  Unit Dying(const UnitDef& def) {
+    Unit unit = MakeUnit(def);
     unit.entity->GetObject().AddComponent<Trigger>().SetPrefab(prefab_);
     return unit;
   }
