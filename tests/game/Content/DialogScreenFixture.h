@@ -42,6 +42,8 @@ class DialogScreenTest : public ::testing::Test {
   void Start(int widthPx, int heightPx, Register registerTemplates) {
     Varnhold::Manager::ServiceLocator::Reset();
     Varnhold::Manager::Module::Reset();
+    screenWidthPx_ = widthPx;
+    screenHeightPx_ = heightPx;
     engine_ = std::make_unique<stage::Engine>();
     render_ = std::make_unique<stage::RenderSystem>(stage::OffscreenBackend::Open(widthPx, heightPx));
     render_->AttachTo(*engine_);
@@ -104,6 +106,18 @@ class DialogScreenTest : public ::testing::Test {
     const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
     EXPECT_TRUE(render_->SaveScreenshot(path.string())) << path;
   }
+  // A screenshot named after the screen size, for tests that shoot every size.
+  void ShootSized(const std::string& name) {
+    Shoot(name + "_" + std::to_string(screenWidthPx_) + "x" + std::to_string(screenHeightPx_));
+  }
+  // The dialog's window lies wholly on the screen.
+  void ExpectOnScreen(const stage::Component& dialog) const {
+    const stage::RectF window = WindowOf(dialog);
+    EXPECT_GE(window.x, 0.0F);
+    EXPECT_GE(window.y, 0.0F);
+    EXPECT_LE(window.x + window.w, static_cast<float>(screenWidthPx_));
+    EXPECT_LE(window.y + window.h, static_cast<float>(screenHeightPx_));
+  }
 
   stage::ScopedVirtualClock clock_;
   stage::ScopedLogCapture log_;
@@ -111,6 +125,8 @@ class DialogScreenTest : public ::testing::Test {
   std::unique_ptr<stage::RenderSystem> render_;
   std::unique_ptr<stage::UiSystem> ui_;
   stage::Canvas* canvas_ = nullptr;
+  int screenWidthPx_ = 0;
+  int screenHeightPx_ = 0;
 };
 
 }  // namespace Content::Testing

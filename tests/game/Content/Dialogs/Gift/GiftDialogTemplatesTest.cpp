@@ -114,17 +114,7 @@ class GiftDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     ServiceLocator::Register<NoticeRecorder>(std::make_unique<NoticeRecorder>(journal_));
     stage::Object::Create("Manager").AddComponent<HourlyDataManager>(Launch::HourlyRewardChain());
   }
-  void Shoot(const std::string& name) {
-    DialogScreenTest::Shoot("gift_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
-                            std::to_string(GetParam().height));
-  }
-  void ExpectOnScreen(const stage::Component& dialog) const {
-    const stage::RectF window = WindowOf(dialog);
-    EXPECT_GE(window.x, 0.0F);
-    EXPECT_GE(window.y, 0.0F);
-    EXPECT_LE(window.x + window.w, static_cast<float>(GetParam().width));
-    EXPECT_LE(window.y + window.h, static_cast<float>(GetParam().height));
-  }
+  void Shoot(const std::string& name) { ShootSized("gift_dialog_" + name); }
   [[nodiscard]] int Count(const std::string& prefix) const {
     return static_cast<int>(std::count_if(journal_.begin(), journal_.end(),
                                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));

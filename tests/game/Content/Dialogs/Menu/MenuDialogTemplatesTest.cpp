@@ -81,19 +81,10 @@ class MenuDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
     ServiceLocator::Register<Varnhold::Manager::FreeDataManager>(std::move(free));
     ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(config_owned_));
   }
-  void Shoot(const std::string& name) {
-    DialogScreenTest::Shoot("menu_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
-                            std::to_string(GetParam().height));
-  }
+  void Shoot(const std::string& name) { ShootSized("menu_dialog_" + name); }
   void ExpectOnScreen(const stage::Component& dialog) const {
-    const stage::RectF window = WindowOf(dialog);
-    const auto width = static_cast<float>(GetParam().width);
-    const auto height = static_cast<float>(GetParam().height);
-    EXPECT_GE(window.x, 0.0F);
-    EXPECT_GE(window.y, 0.0F);
-    EXPECT_LE(window.x + window.w, width);
-    EXPECT_LE(window.y + window.h, height);
-    EXPECT_GT(window.h, height * 0.45F) << "large enough to read";
+    DialogScreenTest::ExpectOnScreen(dialog);
+    EXPECT_GT(WindowOf(dialog).h, static_cast<float>(GetParam().height) * 0.45F) << "large enough to read";
   }
 
   std::unique_ptr<Varnhold::Manager::NullConfigManager> config_owned_;

@@ -64,17 +64,7 @@ class UpgradeDialogTemplatesTest : public Testing::DialogScreenTest, public ::te
     skins->index = {1, 2, false};
     ServiceLocator::Register<Varnhold::Manager::ISkinManager>(std::move(skins));
   }
-  void Shoot(const std::string& name) {
-    DialogScreenTest::Shoot("upgrade_dialog_" + name + "_" + std::to_string(GetParam().width) + "x" +
-                            std::to_string(GetParam().height));
-  }
-  void ExpectOnScreen(const stage::Component& dialog) const {
-    const stage::RectF window = WindowOf(dialog);
-    EXPECT_GE(window.x, 0.0F);
-    EXPECT_GE(window.y, 0.0F);
-    EXPECT_LE(window.x + window.w, static_cast<float>(GetParam().width));
-    EXPECT_LE(window.y + window.h, static_cast<float>(GetParam().height));
-  }
+  void Shoot(const std::string& name) { ShootSized("upgrade_dialog_" + name); }
 
   Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
   Varnhold::Dialog::Testing::NoSkills skills_;
