@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Dialogs/Upgrade/EmpireIcons.h"
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/Bind.h"
@@ -75,6 +76,12 @@ void TopBar(stage::Object& screen, UpgradeScene& controller) {
             "upgrade_points");
   controller.upgradePointsText =
       &Left(Art::Label(points.GetObject(), "Count", "0", 28, Art::kGold, {{150.0F, 30.0F}, {10.0F, -13.0F}}));
+  // The empire browser opens from here: the empire decides which rows this screen shows.
+  stage::Text* empireLabel = nullptr;
+  stage::Button& empire = Menu::IconButton(screen, "EmpireButton", Dialogs::kBaseCrest,
+                                           {{112.0F, 84.0F}, {446.0F, -52.0F}, {0.0F, 1.0F}}, &empireLabel);
+  Localized(*empireLabel, "empire");
+  Menu::Bind(empire, controller, &UpgradeScene::OnEmpireButtonClicked);
   controller.gemBar = &Menu::CurrencyBar(screen);
 }
 
@@ -179,6 +186,7 @@ void PlayBar(stage::Object& screen, UpgradeScene& controller) {
 void BuildUpgradeScene(stage::Scene& scene) {
   Menu::RegisterMenuIcons();
   RegisterUpgradeIcons();
+  Dialogs::RegisterEmpireIcons();
   Art::Battlefield(scene);
   Launch::BuildEmbers(scene);
   stage::Object& screen = scene.CreateObject("UpgradeCanvas");

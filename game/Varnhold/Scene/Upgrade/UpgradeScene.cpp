@@ -6,6 +6,8 @@
 #include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Analytics/ConvertTotName.h"
 #include "Varnhold/Dialog/DialogNotEnough.h"
+#include "Varnhold/Dialog/Upgrade/DialogEmpire.h"
+#include "Varnhold/Dialog/Upgrade/DialogSkins.h"
 #include "Varnhold/Manager/Audio/Audio.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Notifications/INotificationManager.h"
@@ -396,8 +398,30 @@ void UpgradeScene::OnNotEnoughGems() {
 }
 
 void UpgradeScene::OnButtonSkinClicked(EntityType kind) {
-  // The skins dialog comes with its own screen; until then the row keeps its skin.
-  stage::Log::Info("UpgradeScene: no skins dialog for " + Engine::Entities::EntityTypeNames().Name(kind));
+  if (!canvasDialog) return;
+  auto* dialog = Dialog::DialogSkins::Create();
+  if (dialog == nullptr) return;
+  dialog->Initialize(kind, *_skillManager, true);
+  const stage::Handle<UpgradeScene> self(this);
+  // The row wears the skin chosen in the dialog.
+  dialog->OnDidHide([self, kind] {
+    if (self) self->UpdateEntity(kind);
+  });
+  dialog->Show(*canvasDialog);
+}
+
+void UpgradeScene::OnEmpireButtonClicked() {
+  Analytic().TrackEventClick(kCategory, "Empire Button");
+  PlaySound(Manager::Audio::Tap);
+  if (!canvasDialog) return;
+  auto* dialog = Dialog::DialogEmpire::Create();
+  if (dialog == nullptr) return;
+  const stage::Handle<UpgradeScene> self(this);
+  // The rows belong to the base empire only: a new choice shows or hides them.
+  dialog->OnDidHide([self] {
+    if (self) self->UpdateUI();
+  });
+  dialog->Show(*canvasDialog);
 }
 
 void UpgradeScene::UpdateEntity(EntityType kind) {

@@ -91,6 +91,8 @@ class UpgradeScene final : public stage::ComponentOf<UpgradeScene, UpgradeSceneA
   void OnNotEnoughUpgradePoint();
   void OnNotEnoughGems();
   void OnButtonSkinClicked(Engine::Entities::EntityType kind);
+  // The empire browser; the rows follow the empire chosen there.
+  void OnEmpireButtonClicked();
   void UpdateEntity(Engine::Entities::EntityType kind);
   [[nodiscard]] UI::EntityUpgrade* GetEntity(Engine::Entities::EntityType kind) const;
   void InitEntities();

@@ -8,11 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "Content/LaunchBuilders.h"
 #include "Content/LaunchContent.h"
+#include "Varnhold/Dialog/Upgrade/DialogEmpire.h"
+#include "Varnhold/Dialog/Upgrade/DialogSkins.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/Record.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Manager/Startup/StartupSequence.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
@@ -60,6 +65,11 @@ class UpgradeSceneTest : public ::testing::Test {
     RegisterLaunchContent();
     // The loading overlay that play goes through, bound to the scene loader as start-up ends.
     (void)stage::Templates::Instantiate(kLoadingTemplate);
+    // The dialog templates the screen opens its dialogs from, registered as start-up ends.
+    stage::Object& managers = stage::Object::Create("Manager");
+    Launch::AddDialogTemplates(managers.AddComponent<Varnhold::Manager::PrefabManager>().inputDialog);
+    managers.DontDestroyOnLoad();
+    Frame();
     Varnhold::Manager::StartupSequence::Install();
     const auto started = ServiceLocator::Initialize();
     for (int frame = 0; frame < 2000 && !started.IsDone(); ++frame) {
@@ -310,6 +320,54 @@ TEST_F(UpgradeSceneTest, AGemOfferOnAWideScreen) {
   scene.OnSkillClicked(EntityType::Spear, 0, "");
   Frames(10);
   Shoot("upgrade_gems_2340");
+}
+
+TEST_F(UpgradeSceneTest, ARowsSkinButtonOpensItsSkinsAndTheRowWearsTheChoice) {
+  for (const auto& size : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    Start(size.first, size.second);
+    for (int i = 0; i < 10; ++i) Upgrades().UpgradeSkill(EntityType::Miner, 0);
+    UpgradeScene& scene = Open();
+    auto& row = *scene.GetEntity(EntityType::Miner);
+    const std::string reached = row.SkinName();
+    row.buttonSkin->OnClicked();
+    Frames(10);
+    auto* dialog = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogSkins>();
+    ASSERT_NE(dialog, nullptr);
+    const auto tiles = dialog->Tiles();
+    ASSERT_GE(tiles.size(), 2U);
+    ASSERT_NE(dialog->CurrentSkin(), nullptr);
+    EXPECT_EQ(dialog->CurrentSkin()->SkinName(), reached);
+    Shoot("upgrade_skins_" + std::to_string(size.first));
+    dialog->OnSkinClicked(*tiles[0]);
+    const std::string chosen = tiles[0]->SkinName();
+    ASSERT_NE(chosen, reached);
+    EXPECT_EQ(row.SkinName(), reached);  // the row changes when the dialog has closed
+    dialog->OnButtonCloseClicked();
+    Frames(10);
+    EXPECT_EQ(row.SkinName(), chosen);
+    TearDown();
+  }
+}
+
+TEST_F(UpgradeSceneTest, TheEmpireChosenInItsDialogDecidesWhetherTheRowsShow) {
+  Start(1280, 720);
+  Store().SetCoins(20000);
+  UpgradeScene& scene = Open();
+  ASSERT_TRUE(Shown(scene.entityLayout));
+  scene.OnEmpireButtonClicked();
+  Frames(10);
+  auto* dialog = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogEmpire>();
+  ASSERT_NE(dialog, nullptr);
+  for (const auto& toggle : dialog->m_Toggles) {
+    if (toggle && toggle->GetObject().Name() == "Roman") toggle->SetIsOn(true);
+  }
+  ASSERT_EQ(dialog->SelectedEmpire(), "roman");
+  Frames(2);
+  Shoot("upgrade_empire_1280");
+  dialog->OnSelectButtonClicked();
+  Frames(10);
+  EXPECT_EQ(Varnhold::Manager::Record::SelectedEmpire(), "roman");
+  EXPECT_FALSE(Shown(scene.entityLayout));
 }
 
 }  // namespace
