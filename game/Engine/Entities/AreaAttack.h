@@ -1,0 +1,44 @@
+// The heavy units' area blow (giant and boss): a target close in x turns the chosen attack into a
+// close one, the blow's radius decides whether it lands about the target or about the attack
+// effect in front of the unit, and it reaches every living unit of the other side in that circle.
+#pragma once
+
+#include <vector>
+
+#include "Engine/Components/ActionAnimation.h"
+#include "stage/core/Vector.h"
+
+namespace Engine::Components {
+class DamageReceiver;
+}
+
+namespace Engine::Entities {
+
+class Entity;
+
+namespace AreaAttack {
+
+// A target closer than these in x gets Attack1_1, then Attack1_2.
+inline constexpr float kNearReach = 1.0F;
+inline constexpr float kCloseReach = 2.0F;
+// The close attacks' radius, about the target.
+inline constexpr float kCloseRadius = 1.0F;
+// From this radius on the blow is centred on the attack effect.
+inline constexpr float kEffectCentredRadius = 2.0F;
+
+[[nodiscard]] Components::ActionAnimation ChooseActionAnimation(float unitX, stage::Vector3 target,
+                                                               Components::ActionAnimation fallback);
+[[nodiscard]] bool IsCloseAttack(Components::ActionAnimation action);
+// The effect sits at `effectLocal` from the unit on its facing side (mirrored in every
+// coordinate when it faces backward).
+[[nodiscard]] stage::Vector3 Centre(stage::Vector3 unit, stage::Vector3 effectLocal, bool facesForward, float radius,
+                                    stage::Vector3 target);
+// The living receivers of the attacker's other side strictly within the radius, in the world's
+// order; empty outside a world.
+[[nodiscard]] std::vector<Components::DamageReceiver*> Reached(const Entity& attacker, stage::Vector3 centre,
+                                                               float radius);
+[[nodiscard]] bool IsStatue(const Components::DamageReceiver& receiver);
+
+}  // namespace AreaAttack
+
+}  // namespace Engine::Entities
