@@ -10,15 +10,15 @@
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 
-namespace Varnhold {
+namespace Engine::Components {
 
 class BuffPhalanx : public stage::Component {
  public:
   static constexpr std::int32_t kDefenseBonus = 10;
   static constexpr float kDamageBonus = 10.0F;
 
-  [[nodiscard]] Engine::Entities::Entity* Spear() const { return spear_.Get(); }
-  void SetSpear(Engine::Entities::Entity* spear) { spear_ = spear; }
+  [[nodiscard]] Entities::Entity* Spear() const { return spear_.Get(); }
+  void SetSpear(Entities::Entity* spear) { spear_ = spear; }
   [[nodiscard]] std::int32_t Count() const { return m_Count; }
   // The spearmen on the field; above the threshold the spearman gets the bonus once.
   void SetCount(std::int32_t count);
@@ -30,23 +30,29 @@ class BuffPhalanx : public stage::Component {
  private:
   std::string_view key_;
   std::int32_t threshold_;
-  stage::Handle<Engine::Entities::Entity> spear_;
+  stage::Handle<Entities::Entity> spear_;
   std::int32_t m_Count = 0;
 };
 
 class BuffPhalanx1 final : public stage::ComponentOf<BuffPhalanx1, BuffPhalanx> {
  public:
-  BuffPhalanx1() : ComponentOf("phalanx-1", 4) {}
+  // The talent id and the key of its bonus.
+  static constexpr const char* kKey = "phalanx-1";
+  BuffPhalanx1() : ComponentOf(kKey, 4) {}
 };
 
 class BuffPhalanx2 final : public stage::ComponentOf<BuffPhalanx2, BuffPhalanx> {
  public:
-  BuffPhalanx2() : ComponentOf("phalanx-2", 9) {}
+  // The talent id and the key of its bonus.
+  static constexpr const char* kKey = "phalanx-2";
+  BuffPhalanx2() : ComponentOf(kKey, 9) {}
 };
 
 class BuffPhalanx3 final : public stage::ComponentOf<BuffPhalanx3, BuffPhalanx> {
  public:
-  BuffPhalanx3() : ComponentOf("phalanx-3", 14) {}
+  // The talent id and the key of its bonus.
+  static constexpr const char* kKey = "phalanx-3";
+  BuffPhalanx3() : ComponentOf(kKey, 14) {}
 };
 
-}  // namespace Varnhold
+}  // namespace Engine::Components

@@ -1,17 +1,17 @@
-#include "Varnhold/BuffPhalanx.h"
+#include "Engine/Components/BuffPhalanx.h"
 
 #include <string>
 
 #include "Engine/Components/Shootable.h"
 #include "stage/core/Object.h"
 
-namespace Varnhold {
+namespace Engine::Components {
 
 void BuffPhalanx::SetCount(std::int32_t count) {
   m_Count = count;
   if (count <= threshold_) return;
-  Engine::Entities::Entity* spear = spear_.Get();
-  auto* shootable = spear != nullptr ? spear->GetObject().GetComponent<Engine::Components::Shootable>() : nullptr;
+  Entities::Entity* spear = spear_.Get();
+  auto* shootable = spear != nullptr ? spear->GetObject().GetComponent<Shootable>() : nullptr;
   if (shootable == nullptr) return;
   const std::string key(key_);
   if (shootable->DefenseStats.contains(key)) return;
@@ -19,4 +19,4 @@ void BuffPhalanx::SetCount(std::int32_t count) {
   shootable->DamageStats[key] = kDamageBonus;
 }
 
-}  // namespace Varnhold
+}  // namespace Engine::Components

@@ -6,21 +6,21 @@
 
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/Updater.h"
-#include "Varnhold/BuffPhalanx.h"
+#include "Engine/Components/BuffPhalanx.h"
 #include "stage/core/Engine.h"
 #include "stage/core/Object.h"
 
-namespace Varnhold {
+namespace Engine::Components {
 namespace {
 
 class BuffPhalanxTest : public ::testing::Test {
  protected:
   BuffPhalanxTest() {
     stage::Object& object = stage::Object::Create("Spear");
-    spear_ = &object.AddComponent<Engine::Entities::Entity>();
-    spear_->SetType(Engine::Entities::EntityType::Spear);
-    object.AddComponent<Engine::Components::Updater>();
-    shootable_ = &object.AddComponent<Engine::Components::Shootable>();
+    spear_ = &object.AddComponent<Entities::Entity>();
+    spear_->SetType(Entities::EntityType::Spear);
+    object.AddComponent<Updater>();
+    shootable_ = &object.AddComponent<Shootable>();
   }
 
   template <typename Talent>
@@ -31,8 +31,8 @@ class BuffPhalanxTest : public ::testing::Test {
   }
 
   std::unique_ptr<stage::Engine> engine_ = std::make_unique<stage::Engine>();
-  Engine::Entities::Entity* spear_ = nullptr;
-  Engine::Components::Shootable* shootable_ = nullptr;
+  Entities::Entity* spear_ = nullptr;
+  Shootable* shootable_ = nullptr;
 };
 
 TEST_F(BuffPhalanxTest, FiveSpearmenGiveTheFirstTalentFourGiveNothing) {
@@ -61,4 +61,4 @@ TEST_F(BuffPhalanxTest, TheBonusIsGivenOnlyOnce) {
 }
 
 }  // namespace
-}  // namespace Varnhold
+}  // namespace Engine::Components
