@@ -75,7 +75,7 @@ bool SkeletonAnimation::SetAnimation(ActionAnimation action, bool loop, Callback
 }
 
 void SkeletonAnimation::Play(const Request& request) {
-  completedCallback_ = EndHandler(request.action, request.end, request.delaySeconds);
+  completedCallback_ = EndHandler(request.action, request.loop, request.end, request.delaySeconds);
   currentAnimation_ = request.action;
   if (stage::AnimationState* state = State()) state->SetAnimation(AnimationNameOf(request.action), request.loop);
 }
@@ -86,14 +86,16 @@ void SkeletonAnimation::CompleteMissing(const Request& request, const std::strin
   // without an end. An end callback that asks for a missing animation again is not followed.
   if (completingMissing_) return;
   completingMissing_ = true;
-  EndHandler(request.action, request.end, request.delaySeconds)();
+  EndHandler(request.action, request.loop, request.end, request.delaySeconds)();
   completingMissing_ = false;
 }
 
-SkeletonAnimation::Callback SkeletonAnimation::EndHandler(ActionAnimation action, Callback end, float delaySeconds) {
-  const auto finish = [this, action, end = std::move(end)] {
-    // A later animation may have taken the track meanwhile: it stays current.
-    if (currentAnimation_ == action) currentAnimation_ = ActionAnimation::None;
+SkeletonAnimation::Callback SkeletonAnimation::EndHandler(ActionAnimation action, bool loop, Callback end,
+                                                          float delaySeconds) {
+  const auto finish = [this, action, loop, end = std::move(end)] {
+    // A later animation may have taken the track meanwhile: it stays current. A loop that has
+    // passed its end once plays on, so it stays current too.
+    if (!loop && currentAnimation_ == action) currentAnimation_ = ActionAnimation::None;
     if (end) end();
   };
   if (std::fabs(delaySeconds) <= 1e-6F) return finish;

@@ -45,7 +45,8 @@ class SkeletonAnimation final : public stage::ComponentOf<SkeletonAnimation, Ent
   // Plays the action on the one track. A different request while a protected action plays waits
   // for its end (false now) and then starts, its hit callback kept; the interrupted action's end
   // callback still runs first. A looping action already current is left running (false) and only
-  // takes the new hit callback. `end` runs `delaySeconds` of tween time after the animation ends.
+  // takes the new hit callback, through every pass. `end` runs `delaySeconds` of tween time after
+  // the animation ends (for a loop: after its first pass).
   // An action whose animation is missing is logged once and completes at once (false).
   // With a hit callback all five arguments are given, so that `{}` never lands in the wrong slot.
   bool SetAnimation(ActionAnimation action, bool loop, Callback hit, Callback end, float delaySeconds);
@@ -88,7 +89,7 @@ class SkeletonAnimation final : public stage::ComponentOf<SkeletonAnimation, Ent
   void CompleteMissing(const Request& request, const std::string& reason);
   void OnSkeletonAnimationCompleted(const stage::TrackEntry& entry);
   void HandleEvent(const std::string& name);
-  [[nodiscard]] Callback EndHandler(ActionAnimation action, Callback end, float delaySeconds);
+  [[nodiscard]] Callback EndHandler(ActionAnimation action, bool loop, Callback end, float delaySeconds);
 
   stage::Handle<stage::SkeletonAnimation> skeleton_;
   std::string skinName_;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "stage/base/EnumNames.h"
+
 namespace Engine::Components {
 
 enum class SoldierState : std::int32_t {
@@ -14,5 +16,8 @@ enum class SoldierState : std::int32_t {
   Fight = 5,
   Beaten = 6,
 };
+
+// The names the tree inspector shows.
+[[nodiscard]] const stage::EnumNames<SoldierState>& SoldierStateNames();
 
 }  // namespace Engine::Components

@@ -98,13 +98,15 @@ TEST_F(SkeletonAnimationTest, TheSameProtectedActionRestartsAndThrownOrATowerBre
   EXPECT_TRUE(animation_->SetAnimation(ActionAnimation::Run, true));
 }
 
-TEST_F(SkeletonAnimationTest, ALoopAlreadyPlayingOnlyTakesTheNewHitAndEndsAfterItsFirstPass) {
+TEST_F(SkeletonAnimationTest, ALoopAlreadyPlayingOnlyTakesTheNewHitAndStaysCurrentPastItsFirstPass) {
   EXPECT_TRUE(animation_->SetAnimation(ActionAnimation::Idle, true, Note("first hit"), Note("first pass"), 0.0F));
   EXPECT_FALSE(animation_->SetAnimation(ActionAnimation::Idle, true, Note("second hit"), nullptr, 0.0F));
   Play(1.0F);
-  EXPECT_THAT(notes_, ElementsAre("second hit", "first pass"));
-  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::None);
-  EXPECT_TRUE(animation_->SetAnimation(ActionAnimation::Idle, true)) << "so the next request restarts it";
+  Play(1.0F);
+  EXPECT_THAT(notes_, ElementsAre("second hit", "first pass", "second hit")) << "the end runs once";
+  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::Idle);
+  EXPECT_FALSE(animation_->SetAnimation(ActionAnimation::Idle, true)) << "a walk or idle loop is not restarted";
+  EXPECT_TRUE(animation_->SetAnimation(ActionAnimation::Run, true));
 }
 
 TEST_F(SkeletonAnimationTest, EndCallbacksChainAndADelayedEndKeepsTheActionUntilItRuns) {

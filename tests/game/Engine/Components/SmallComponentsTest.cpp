@@ -37,7 +37,7 @@ class CountedTree final : public stage::ComponentOf<CountedTree>, public stage::
 class SmallComponentsTest : public WorldTest {};
 
 TEST_F(SmallComponentsTest, TheTreeTicksOncePerWholeTimeStepAndKeepsTheRest) {
-  stage::Object& unit = Make<Sword>("Unit").GetObject();
+  stage::Object& unit = Make<Miner>("Unit").GetObject();
   auto& tree = unit.AddComponent<CountedTree>();
   unit.AddComponent<stage::BehaviorTreeRunner>("behavior/Example");
   auto& host = unit.AddComponent<Components::HasBehavior>();

@@ -7,10 +7,16 @@
 #include "Engine/Components/Shootable.h"
 #include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Weapon/GoldSpawner.h"
-#include "game/Engine/WorldFixture.h"
+#include "game/Engine/SoldierFixture.h"
+#include "stage/behavior/BehaviorScript.h"
+#include "stage/behavior/BehaviorTree.h"
+#include "stage/behavior/TreeTaskRegistry.h"
 
 namespace Engine::testing {
 namespace {
+
+using Components::SoldierState;
+using Entities::FactionType;
 
 class SoldierTest : public WorldTest {
  protected:
@@ -45,6 +51,144 @@ TEST_F(SoldierTest, JoiningAgainKeepsOneRelay) {
   world_->AddEntity(*soldier_);
   weapon_->EventShootBegan.Raise();
   EXPECT_EQ(shots_, 1);
+}
+
+class SoldierFightTest : public SoldierBattleTest {
+ protected:
+  // A tree whose root is one task of the soldier, ticked by hand.
+  static std::unique_ptr<stage::BehaviorTree> TaskTree(Soldier& soldier, const std::string& taskName) {
+    stage::TreeTaskRegistry registry;
+    soldier.RegisterTasks(registry);
+    const std::string text = R"({"trees": {"Root": {"task": ")" + taskName + R"("}}})";
+    auto script = stage::BehaviorScript::Parse(text, "test");
+    return std::move(stage::BehaviorTree::Create(script.Value(), registry).Value());
+  }
+};
+
+TEST_F(SoldierFightTest, TheApproachEndsInAFightAtSquaredDistanceTwoAndKeepsAtLeastThatDistance) {
+  struct Case {
+    stage::Vector3 enemyAt;
+    stage::BehaviorStatus firstTick;
+    int prepareMatches;
+    float keptDistance;
+  };
+  const Case cases[] = {
+      {{1.0F, 0.0F, 0.0F}, stage::BehaviorStatus::Success, 0, 2.0F},
+      {{1.0F, 1.0F, 0.0F}, stage::BehaviorStatus::Success, 0, 2.0F},
+      {{1.1F, 0.9F, 0.0F}, stage::BehaviorStatus::Running, 1, 2.0F},
+  };
+  for (const Case& c : cases) {
+    SoldierUnit ally = MakeSoldier({.name = "Ally"});
+    SoldierUnit enemy = MakeSoldier({.name = "Enemy", .side = FactionType::Enemy, .position = c.enemyAt});
+    auto tree = TaskTree(*ally.soldier, "PrepareToFight");
+    ASSERT_TRUE(ally.soldier->FindNearestEnemy());
+    EXPECT_EQ(tree->Tick(), c.firstTick);
+    EXPECT_EQ(world_->PrepairManager()->GetNumOfDealer(*enemy.receiver), c.prepareMatches);
+    if (c.firstTick == stage::BehaviorStatus::Running) {
+      EXPECT_EQ(ally.State(), SoldierState::Prepair);
+      for (int i = 0; i < 120 && tree->Status() == stage::BehaviorStatus::Running; ++i) {
+        Steps(1);
+        tree->Tick();
+      }
+      EXPECT_EQ(tree->Status(), stage::BehaviorStatus::Success) << "the arrival started the fight";
+      EXPECT_EQ(world_->PrepairManager()->GetNumOfDealer(*enemy.receiver), 0);
+    }
+    EXPECT_EQ(ally.State(), SoldierState::Fight);
+    EXPECT_GE(ally.dealer->DistanceFromDealer(), c.keptDistance);
+    ally.soldier->GetObject().Destroy();
+    enemy.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+TEST_F(SoldierFightTest, StopsAskedTwiceAreServedOnceByTheNextAttacksEnd) {
+  for (const bool beaten : {false, true}) {
+    SoldierUnit ally = MakeSoldier({.name = "Ally"});
+    SoldierUnit enemy = MakeSoldier({.name = "Enemy", .side = FactionType::Enemy, .position = {3.0F, 0.0F, 0.0F}});
+    auto tree = TaskTree(*ally.soldier, "PrepareToFight");
+    ASSERT_TRUE(ally.soldier->FindNearestEnemy());
+    ASSERT_EQ(tree->Tick(), stage::BehaviorStatus::Running);
+    ally.soldier->StopFighting();
+    ally.soldier->StopFighting();
+    if (beaten) ally.soldiering->State = SoldierState::Beaten;
+    ally.soldier->OnAfterShoot();
+    EXPECT_EQ(tree->Tick(), stage::BehaviorStatus::Failure);
+    EXPECT_FALSE(ally.soldier->WillStopFighting);
+    EXPECT_EQ(ally.soldier->Enemy(), nullptr);
+    EXPECT_EQ(ally.State(), beaten ? SoldierState::Beaten : SoldierState::Idle);
+    EXPECT_EQ(world_->PrepairManager()->GetNumOfDealer(*enemy.receiver), 0);
+    ASSERT_TRUE(ally.soldier->FindNearestEnemy());
+    EXPECT_EQ(tree->Tick(), stage::BehaviorStatus::Running);
+    ally.soldier->OnAfterShoot();
+    EXPECT_EQ(tree->Tick(), stage::BehaviorStatus::Running) << "the stop was served once; none is pending";
+    ally.soldier->GetObject().Destroy();
+    enemy.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+TEST_F(SoldierFightTest, AFightWithoutALiveTargetFailsAndIdles) {
+  SoldierUnit ally = MakeSoldier({.name = "Ally"});
+  SoldierUnit enemy = MakeSoldier({.name = "Enemy", .side = FactionType::Enemy, .position = {1.0F, 0.0F, 0.0F}});
+  auto tree = TaskTree(*ally.soldier, "Fight");
+  ASSERT_TRUE(ally.soldier->FindNearestEnemy());
+  EXPECT_EQ(tree->Tick(), stage::BehaviorStatus::Success);
+  EXPECT_EQ(ally.State(), SoldierState::Fight);
+  EXPECT_EQ(world_->FightManager()->GetNumOfDealer(*enemy.receiver), 1);
+  enemy.soldier->KillMe();
+  EXPECT_EQ(tree->Tick(), stage::BehaviorStatus::Failure);
+  EXPECT_EQ(ally.State(), SoldierState::Idle);
+}
+
+TEST_F(SoldierFightTest, ThrownAwayFromTheThrower) {
+  struct Case {
+    float attackerX;
+    float direction;
+  };
+  for (const Case c : {Case{2.0F, -1.0F}, Case{0.0F, 1.0F}, Case{-1.0F, 1.0F}}) {
+    SoldierUnit unit = MakeSoldier({.name = "Thrown"});
+    unit.soldier->ThrowMe({c.attackerX, 0.0F, 0.0F});
+    EXPECT_EQ(unit.State(), SoldierState::Beaten);
+    for (int i = 0; i < 240 && unit.State() == SoldierState::Beaten; ++i) Play(1);
+    EXPECT_EQ(unit.State(), SoldierState::Idle) << "landed";
+    // Aimed three units away; the mover's landing falls a little short of its aim.
+    EXPECT_GT(unit.X() * c.direction, 2.0F);
+    EXPECT_LE(unit.X() * c.direction, 3.0F);
+    unit.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+TEST_F(SoldierFightTest, TheEnemyAreaKeepsItsLastAnswerInsideTheBandAboutTheCentre) {
+  SoldierUnit ally = MakeSoldier({.name = "Ally"});
+  struct Case {
+    float x;
+    bool inEnemyArea;
+  };
+  for (const Case c : {Case{4.0F, true}, Case{0.0F, true}, Case{-4.0F, false}, Case{3.9F, false}}) {
+    ally.soldier->GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
+    EXPECT_EQ(ally.soldier->IsInEnemyArea(), c.inEnemyArea) << c.x;
+    EXPECT_EQ(ally.faction->InEnemyArea(), c.inEnemyArea);
+  }
+}
+
+TEST_F(SoldierFightTest, BlowsThroughTheReceiverWearTheHealthDownToDeath) {
+  SoldierUnit ally = MakeSoldier({.name = "Ally"});
+  SoldierUnit enemy = MakeSoldier({.name = "Enemy", .side = FactionType::Enemy, .position = {1.0F, 0.0F, 0.0F}});
+  ally.receiver->TakeDamage(enemy.soldier, 60.0F);
+  EXPECT_FLOAT_EQ(ally.health->GetCurrentHealth(), 40.0F);
+  ally.receiver->GiveHealth(enemy.soldier, 10.0F);
+  EXPECT_FLOAT_EQ(ally.health->GetCurrentHealth(), 50.0F);
+  ally.receiver->TakeDamage(enemy.soldier, 50.0F);
+  EXPECT_FALSE(ally.soldier->IsAlive());
+}
+
+TEST_F(SoldierFightTest, NoTargetFromBehindTheOwnBase) {
+  SoldierUnit ally = MakeSoldier({.name = "Ally", .position = {-kBaseX - 1.0F, 0.0F, 0.0F}});
+  MakeSoldier({.name = "Enemy", .side = FactionType::Enemy, .position = {-kBaseX + 1.0F, 0.0F, 0.0F}});
+  EXPECT_FALSE(ally.soldier->FindNearestEnemy());
+  ally.soldier->GetTransform().SetLocalPosition({-kBaseX, 0.0F, 0.0F});
+  EXPECT_TRUE(ally.soldier->FindNearestEnemy());
 }
 
 }  // namespace

@@ -99,9 +99,6 @@ class TreeTasks final : public stage::ComponentOf<TreeTasks>, public stage::ITre
     });
     registry.Add("IsAttackCommand", [] { return false; });
     registry.Add("WaitTime", [](float) {});
-    registry.Add("FindNearestEnemy", [] { return false; });
-    registry.Add("PrepareToFight", [] {});
-    registry.Add("Fight", [] {});
   }
 
  private:

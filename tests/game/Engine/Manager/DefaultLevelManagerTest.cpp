@@ -30,7 +30,7 @@ class Opponent final : public Entities::EntityOf<Opponent>, public Entities::ISo
   std::vector<std::string> calls;
 };
 
-class FightingSword final : public Entities::EntityOf<FightingSword, Soldier>, public Entities::IFighter {
+class FightingSword final : public Entities::EntityOf<FightingSword, Soldier> {
  public:
   static constexpr const char* kTypeName = "Sword";
   [[nodiscard]] bool IsFight() const override { return fighting; }
