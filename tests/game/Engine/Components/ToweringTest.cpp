@@ -1,0 +1,83 @@
+#include "Engine/Components/Towering.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Engine/TowerFixture.h"
+
+namespace Engine::testing {
+namespace {
+
+using Entities::FactionType;
+using State = Components::Towering::TowerState;
+
+class ToweringTest : public TowerTest {};
+
+TEST_F(ToweringTest, ArrowsStartAheadOfTheGarrisonTowardsItsEnemy) {
+  const stage::Vector3 at{1.0F, 2.0F, 0.0F};
+  const Components::Towering& ally = MakeTower({.side = FactionType::Ally, .position = at});
+  const Components::Towering& enemy = MakeTower({.side = FactionType::Enemy, .position = at});
+  const stage::Vector3 allyShot = ally.GetShootPosition();
+  const stage::Vector3 enemyShot = enemy.GetShootPosition();
+  EXPECT_FLOAT_EQ(allyShot.x, 1.9F);
+  EXPECT_FLOAT_EQ(enemyShot.x, 0.1F);
+  for (const stage::Vector3& shot : {allyShot, enemyShot}) {
+    EXPECT_FLOAT_EQ(shot.y, 2.95F);
+    EXPECT_FLOAT_EQ(shot.z, 0.2F);
+  }
+}
+
+TEST_F(ToweringTest, AFightWithoutATargetFailsAndWithADeadOneSucceedsWithoutShooting) {
+  Components::Towering& towering = MakeTower({});
+  EXPECT_FALSE(towering.Fight()) << "nothing found yet";
+  Unit enemy = MakeEnemy({4.0F, 0.0F, 0.0F});
+  ASSERT_TRUE(towering.FindNearestEnemy());
+  EXPECT_EQ(towering.Enemy(), enemy.entity);
+  enemy.entity->KillMe();
+  EXPECT_TRUE(towering.Fight());
+  EXPECT_EQ(towering.State(), State::Retreat) << "the state a garrison starts in";
+  Steps(120);
+  EXPECT_TRUE(Arrows().empty());
+}
+
+TEST_F(ToweringTest, TheNearestEnemyIsLookedForOnTheOtherSideWithinTheDealersRange) {
+  Components::Towering& enemyTower = MakeTower({.side = FactionType::Enemy, .range = 3.0F});
+  MakeEnemy({1.0F, 0.0F, 0.0F});
+  EXPECT_FALSE(enemyTower.FindNearestEnemy()) << "its own side";
+  Unit ally = MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {2.9F, 0.0F, 0.0F}});
+  EXPECT_TRUE(enemyTower.FindNearestEnemy());
+  ally.entity->GetTransform().SetLocalPosition({3.1F, 0.0F, 0.0F});
+  EXPECT_FALSE(enemyTower.FindNearestEnemy()) << "out of range";
+}
+
+TEST_F(ToweringTest, AStoppedFightLeavesTheGarrisonIdleUnlessItRetreats) {
+  Components::Towering& towering = MakeTower({});
+  MakeEnemy({4.0F, 0.0F, 0.0F});
+  ASSERT_TRUE(towering.FindNearestEnemy());
+  ASSERT_TRUE(towering.Fight());
+  EXPECT_EQ(towering.State(), State::Fight);
+  EXPECT_TRUE(towering.IsFight());
+  towering.StopFighting();
+  EXPECT_EQ(towering.State(), State::Idle);
+  EXPECT_EQ(towering.Enemy(), nullptr);
+  towering.Retreat();
+  towering.StopFighting();
+  EXPECT_EQ(towering.State(), State::Retreat);
+}
+
+TEST_F(ToweringTest, RetreatSwitchesTheSidesTowersOffStopsShootingAndWalksHome) {
+  Components::Towering& towering = MakeTower({.position = {4.0F, 0.0F, 0.0F}});
+  MakeEnemy({6.0F, 0.0F, 0.0F});
+  ASSERT_TRUE(towering.FindNearestEnemy());
+  ASSERT_TRUE(towering.Fight());
+  towering.Retreat();
+  EXPECT_EQ(deactivated_, (std::vector<FactionType>{FactionType::Ally}));
+  EXPECT_TRUE(towering.IsWait());
+  EXPECT_FALSE(towering.GetObject().GetComponent<Components::Shootable>()->Weapon()->EndShoot())
+      << "the weapon had stopped already";
+  Steps(30);
+  EXPECT_LT(towering.GetTransform().LocalPosition().x, 4.0F);
+  EXPECT_TRUE(Arrows().empty());
+}
+
+}  // namespace
+}  // namespace Engine::testing
