@@ -122,15 +122,15 @@ bool Soldiering::StopCurrentAction() {
 }
 
 void Soldiering::Retreat() {
-  State = SoldierState::Retreat;
   FactionComponent* faction = Faction();
-  if (faction == nullptr || !faction->InRearArea()) {
-    if (Entities::Soldier* soldier = Me()) {
-      soldier->StopFightingImmediately();
-      soldier->AnimationMove();
-    }
-    if (Move* mover = move()) mover->MoveBackHome();
-  }
+  const bool walkHome = faction == nullptr || !faction->InRearArea();
+  Entities::Soldier* soldier = Me();
+  // The fight stops first: stopping it idles the soldier, which must not undo the retreat.
+  if (walkHome && soldier != nullptr) soldier->StopFightingImmediately();
+  State = SoldierState::Retreat;
+  if (!walkHome) return;
+  if (soldier != nullptr) soldier->AnimationMove();
+  if (Move* mover = move()) mover->MoveBackHome();
 }
 
 bool Soldiering::Attack() {
