@@ -1,6 +1,7 @@
 #include "Engine/Entities/Statue.h"
 
 #include <memory>
+#include <optional>
 
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
@@ -10,12 +11,15 @@
 #include "Engine/Components/Updater.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/IGoldManager.h"
+#include "Engine/Manager/ILevelManager.h"
+#include "Engine/Strategy/BonusTroops.h"
 #include "Engine/Strategy/Caster/StraightCaster.h"
 #include "Engine/Strategy/Provider/PoolableProvider.h"
 #include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Weapon/GoldSpawner.h"
 #include "Engine/Strategy/Weapon/RayWeapon.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
+#include "Varnhold/Manager/PlayerData/BonusManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/core/Object.h"
 
@@ -73,6 +77,20 @@ void Statue::TakeDamage(float amount) {
   if (immortal_ || health_ == nullptr) return;
   health_->TakeDamage(amount);
   health_->SoundBreak();
+  CheckDefeatBonus();
+}
+
+void Statue::CheckDefeatBonus() const {
+  using Varnhold::Manager::BonusManager;
+  using Varnhold::Manager::ServiceLocator;
+  Manager::IEntityManager* world = EntityManager();
+  Manager::ILevelManager* level = world != nullptr ? world->LevelManager() : nullptr;
+  if (level == nullptr || !ServiceLocator::HasService<BonusManager>()) return;
+  // Through the level view's instant creation, which counts the unit in the population first.
+  const Strategy::BonusTroops troops(ServiceLocator::Resolve<BonusManager>(), [level](EntityType type, bool) {
+    level->CreateInstantNewSoldier(type, FactionType::Ally, Strategy::BonusTroops::kFailReward, std::nullopt, false);
+  });
+  troops.CheckDefeatBonus(level->GetStatuePercentHealth(FactionType::Ally));
 }
 
 void Statue::OnIncapacitated() {

@@ -44,6 +44,8 @@ class Statue final : public EntityOf<Statue>, public IImmortal {
   void OnSpawn() const;
   // A blow that reaches the statue itself.
   void TakeDamage(float amount);
+  // The troops bought after a defeat that the player's statue calls in as it weakens.
+  void CheckDefeatBonus() const;
   void OnIncapacitated();
   void StepImmortality(float deltaSeconds);
 

@@ -4,17 +4,27 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/GoldSpawnable.h"
 #include "Engine/Components/Health.h"
 #include "Engine/Manager/IGoldManager.h"
+#include "Engine/Strategy/BonusTroops.h"
+#include "Varnhold/Manager/PlayerData/BonusManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/Storage/LocalDataStorage.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Engine/WorldFixture.h"
+#include "stage/prefs/PreferenceStore.h"
 
 namespace Engine::testing {
 namespace {
 
+using Entities::EntityType;
 using Entities::FactionType;
 
 class RecordingGoldManager final : public Manager::IGoldManager {
@@ -101,6 +111,65 @@ TEST_F(StatueTest, ItFallsWhenItsHealthIsGone) {
   EXPECT_TRUE(statue_->IsAlive());
   Blow(60.0F);
   EXPECT_FALSE(statue_->IsAlive());
+}
+
+// Reads the allied statue's health the way the level manager does and writes down instant units.
+class BonusLevelManager final : public NullLevelManager {
+ public:
+  explicit BonusLevelManager(const Components::Health& health) : health_(health) {}
+  [[nodiscard]] float GetStatuePercentHealth(FactionType /*faction*/) const override {
+    return health_.GetCurrentHealth() / health_.GetMaxHealth();
+  }
+  Entities::Entity* CreateInstantNewSoldier(EntityType type, FactionType faction, const std::string& label,
+                                            std::optional<stage::Vector3> /*position*/, bool limited) override {
+    made.push_back(std::string(Entities::EntityTypeNames().Name(type)) + " " + label + (limited ? " limited" : ""));
+    EXPECT_EQ(faction, FactionType::Ally);
+    return nullptr;
+  }
+
+  std::vector<std::string> made;
+
+ private:
+  const Components::Health& health_;
+};
+
+class StatueBonusTest : public StatueTest {
+ protected:
+  StatueBonusTest() {
+    Varnhold::Manager::ServiceLocator::Reset();
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    auto bonus = std::make_unique<Varnhold::Manager::BonusManager>(data_);
+    bonus_ = bonus.get();
+    Varnhold::Manager::ServiceLocator::Register<Varnhold::Manager::BonusManager>(std::move(bonus));
+    world_->SetLevelManager(level_);
+  }
+  ~StatueBonusTest() override {
+    Varnhold::Manager::ServiceLocator::Reset();
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+
+  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalDataStorage>()};
+  Varnhold::Manager::BonusManager* bonus_ = nullptr;
+  std::shared_ptr<BonusLevelManager> level_ = std::make_shared<BonusLevelManager>(*health_);
+};
+
+TEST_F(StatueBonusTest, TheBlowsThatWeakenThePlayersStatueCallInTheDefeatBonusOnce) {
+  bonus_->SetBonusSwordman(2);
+  bonus_->SetBonusGiant(1);
+  Blow(40.0F);
+  EXPECT_TRUE(level_->made.empty());
+  statue_->SetImmortal(nullptr);
+  Blow(10.0F);
+  EXPECT_TRUE(level_->made.empty()) << "a dropped blow checks nothing";
+  Steps(5 * 60 + 2);
+  Blow(10.0F);
+  EXPECT_EQ(level_->made, (std::vector<std::string>{"Sword class_fail_reward", "Sword class_fail_reward"}));
+  Blow(10.0F);
+  EXPECT_EQ(level_->made.size(), 3U);
+  EXPECT_EQ(level_->made.back(), "Boss class_fail_reward");
+  Blow(10.0F);
+  EXPECT_EQ(level_->made.size(), 3U);
+  EXPECT_EQ(bonus_->BonusSwordman() + bonus_->BonusGiant(), 0);
 }
 
 }  // namespace
