@@ -1,6 +1,6 @@
 // A tiny battle per test: an engine on a virtual clock, a physics world, a battle world with the
 // battle's order of activities, and entity classes shaped like the game's (a Sword on the game's
-// Soldier base, a Miner).
+// Soldier base, the game's Miner).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Entities/Miner.h"
 #include "Engine/Entities/Soldier.h"
 #include "Engine/Manager/DefaultEntityManager.h"
 #include "game/Engine/NullLevelManager.h"
@@ -34,10 +35,7 @@ class Sword final : public Entities::EntityOf<Sword, Soldier> {
  public:
   static constexpr const char* kTypeName = "Sword";
 };
-class Miner final : public Entities::EntityOf<Miner> {
- public:
-  static constexpr const char* kTypeName = "Miner";
-};
+using Miner = Entities::Miner;
 
 using Journal = std::vector<std::string>;
 

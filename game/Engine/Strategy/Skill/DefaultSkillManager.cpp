@@ -1,6 +1,8 @@
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
 
+#include "Engine/Components/GoldSpawnable.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Entities/Entity.h"
@@ -52,6 +54,8 @@ void DefaultSkillManager::Apply(const SkillList& list, Entities::Entity& entity)
   auto* shootable = entity.GetObject().GetComponent<Components::Shootable>();
   auto* move = entity.GetObject().GetComponent<Components::Move>();
   auto* health = entity.GetObject().GetComponent<Components::Health>();
+  auto* mining = entity.GetObject().GetComponent<Components::Mining>();
+  auto* spawnable = entity.GetObject().GetComponent<Components::GoldSpawnable>();
   const bool miner = entity.Type() == Entities::EntityType::Miner;
   for (const SkillElement& element : found->second) {
     const std::int32_t total = element.Value * element.Amount;
@@ -66,9 +70,22 @@ void DefaultSkillManager::Apply(const SkillList& list, Entities::Entity& entity)
       case IDSkill::Defense:
         if (shootable != nullptr) shootable->SkillDefense = total;
         break;
+      case IDSkill::Gold:
+        if (spawnable != nullptr) {
+          spawnable->SetSkillAmount(total);
+          if (spawnable->Spawner() != nullptr) spawnable->Spawner()->BeginSpawn();
+        }
+        break;
+      case IDSkill::Bag:
+        if (mining != nullptr) mining->SetBagGolds(mining->BagGolds() + total);
+        break;
       case IDSkill::SpeedAttack:
-        // A miner's attack speed is its digging speed, kept by its mining.
-        if (shootable != nullptr && !miner) shootable->SkillSpeed += shootable->SkillSpeed * percent;
+        // A miner's attack speed is its digging speed.
+        if (miner) {
+          if (mining != nullptr) mining->SkillDig += mining->SkillDig * percent;
+        } else if (shootable != nullptr) {
+          shootable->SkillSpeed += shootable->SkillSpeed * percent;
+        }
         break;
       case IDSkill::SpeedMove:
         if (move != nullptr) move->SkillSpeed += move->SkillSpeed * percent;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Components/IChangedToSoldier.h"
-#include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/Manager/TowerPositionManager.h"
+#include "game/Engine/OnlineBattleFixture.h"
 #include "game/Engine/WorldFixture.h"
 
 namespace Engine::testing {
@@ -33,16 +33,6 @@ class FixedMining final : public stage::ComponentOf<FixedMining>, public Compone
 
  private:
   bool soldier_;
-};
-
-class OnlineBattle final : public Manager::IOnlineBattle {
- public:
-  explicit OnlineBattle(int playerId) : playerId_(playerId) { Use(this, life_.Watch()); }
-  [[nodiscard]] int playerId() override { return playerId_; }
-
- private:
-  int playerId_;
-  stage::LifeAnchor life_;
 };
 
 constexpr stage::Vector3 kBase{10, 2, 0};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Components/GoldSpawnable.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
+#include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
+#include "Engine/Strategy/Weapon/GoldSpawner.h"
 #include "game/Engine/WorldFixture.h"
 #include "stage/base/Random.h"
 
@@ -16,7 +20,8 @@ constexpr std::string_view kTable = R"({"entities":[{"type":"Sword","skills":[
   {"name":"a","elements":[{"id":"damage","amount":2},{"id":"speed_move","amount":10},{"id":"defense","amount":3}]},
   {"name":"b","elements":[{"id":"damage","amount":5},{"id":"speed_move","amount":20},{"id":"speed_attack","amount":50}]},
   {"name":"c","elements":[{"id":"range","amount":9},{"id":"health","amount":15},{"id":"health","amount":5}]}]},
-  {"type":"Miner","skills":[{"name":"dig","elements":[{"id":"speed_attack","amount":50}]}]}]})";
+  {"type":"Miner","skills":[{"name":"dig","elements":[{"id":"speed_attack","amount":50},{"id":"bag","amount":4}]}]},
+  {"type":"Statue","skills":[{"name":"gold","elements":[{"id":"gold","amount":3}]}]}]})";
 
 class SkillApplyTest : public testing::WorldTest {
  protected:
@@ -30,7 +35,8 @@ class SkillApplyTest : public testing::WorldTest {
 
   stage::Random random_{3};
   DefaultSkillManager manager_{SkillConfig::Parse(kTable).Value(),
-                               {{EntityType::Sword, {1, 1, 1, 0, 0}}, {EntityType::Miner, {1, 0, 0, 0, 0}}},
+                               {{EntityType::Sword, {1, 1, 1, 0, 0}}, {EntityType::Miner, {1, 0, 0, 0, 0}},
+                                {EntityType::Statue, {2, 0, 0, 0, 0}}},
                                {},
                                random_};
 };
@@ -55,10 +61,25 @@ TEST_F(SkillApplyTest, ASideWithoutAListForTheKindChangesNothing) {
   EXPECT_EQ(giant.GetObject().GetComponent<Components::Move>()->SkillSpeed, 1.0F);
 }
 
-TEST_F(SkillApplyTest, AMinersAttackSpeedIsNotItsFightingSpeed) {
+TEST_F(SkillApplyTest, AMinersAttackSpeedIsItsDiggingSpeedAndItsBagGrows) {
   Entities::Entity& miner = Unit(EntityType::Miner);
+  auto& mining = miner.GetObject().AddComponent<Components::Mining>();
+  mining.SetBagGolds(10);
   manager_.ApplyAllySkill(miner);
   EXPECT_EQ(miner.GetObject().GetComponent<Components::Shootable>()->SkillSpeed, 1.0F);
+  EXPECT_FLOAT_EQ(mining.SkillDig, 1.5F);
+  EXPECT_EQ(mining.BagGolds(), 14);
+}
+
+TEST_F(SkillApplyTest, AGoldSkillSetsTheStatuesIncomeAndStartsItsSpawner) {
+  Entities::Entity& statue = Make<testing::Sword>("Statue", Entities::FactionType::Ally, EntityType::Statue);
+  auto& spawnable = statue.GetObject().AddComponent<Components::GoldSpawnable>();
+  spawnable.SetSkillAmount(1);
+  spawnable.SetSpawner(std::make_unique<Weapon::GoldSpawner>(Weapon::WeaponType::Spawn,
+                                                             std::make_unique<Reloader::AutoReloader>(20.0F)));
+  manager_.ApplyAllySkill(statue);
+  EXPECT_EQ(spawnable.SkillAmount(), 6) << "replaced, not added";
+  EXPECT_FALSE(spawnable.Spawner()->BeginSpawn()) << "already spawning";
 }
 
 }  // namespace
