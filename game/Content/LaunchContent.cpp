@@ -1,5 +1,6 @@
 #include "Content/LaunchContent.h"
 
+#include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
@@ -29,6 +30,7 @@ void RegisterLaunchContent() {
   Dialogs::RegisterMenuDialogTemplates();
   Dialogs::RegisterGiftDialogTemplates();
   Dialogs::RegisterUpgradeDialogTemplates();
+  Dialogs::RegisterBattleDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Content/Menu/IconPainter.h"
+#include "Content/Menu/IconPalette.h"
 
 namespace Content::Upgrade {
 namespace {
@@ -19,18 +20,7 @@ using Menu::Ring;
 using Menu::Star;
 using stage::Color;
 
-constexpr int kIconPx = 128;
-constexpr Color kOutline{0.09F, 0.07F, 0.12F, 1.0F};
-constexpr Color kGold{1.0F, 0.82F, 0.30F, 1.0F};
-constexpr Color kSteel{0.86F, 0.89F, 0.94F, 1.0F};
-constexpr Color kWood{0.58F, 0.36F, 0.18F, 1.0F};
-constexpr Color kRed{0.90F, 0.22F, 0.22F, 1.0F};
-constexpr Color kGreen{0.36F, 0.78F, 0.34F, 1.0F};
-constexpr Color kBlue{0.30F, 0.56F, 0.95F, 1.0F};
-constexpr Color kPurple{0.62F, 0.36F, 0.88F, 1.0F};
-constexpr Color kStone{0.66F, 0.64F, 0.70F, 1.0F};
-constexpr Color kSkin{0.95F, 0.76F, 0.58F, 1.0F};
-constexpr Color kWhite{1.0F, 1.0F, 1.0F, 1.0F};
+using namespace Menu::Palette;  // NOLINT: the shared icon colours
 
 // What a skill does, which decides its emblem.
 enum class Emblem { Health, Gold, Damage, Tower, Bag, Dig, Move, Time, Shield, Magic };

@@ -45,6 +45,9 @@ class GemBar final : public stage::ComponentOf<GemBar> {
   // the last level they do nothing at all, and `didHide` never runs.
   static void OpenShopGems(const std::string& category, stage::Canvas& canvas, std::function<void()> didHide);
   static void OpenShopCoins(const std::string& category, stage::Canvas& canvas, std::function<void()> didHide);
+  // The shop opens once the last level is above its unlock level; callers that wait for the shop
+  // to hide go on at once when it cannot open.
+  [[nodiscard]] static bool ShopUnlocked();
 
   [[nodiscard]] std::int32_t Gems() const { return _gems; }
   [[nodiscard]] std::int32_t Coins() const { return _coins; }
@@ -88,7 +91,6 @@ class GemBar final : public stage::ComponentOf<GemBar> {
   };
 
   static void OpenShop(const std::string& category, stage::Canvas& canvas, std::function<void()> didHide, bool gems);
-  [[nodiscard]] static bool ShopUnlocked();
   // Ends a running count-up and puts its text back to rest.
   static void StopCount(const Counter& counter);
   void Show(const Counter& counter, std::int32_t value);

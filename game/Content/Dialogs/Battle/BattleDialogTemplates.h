@@ -1,0 +1,33 @@
+// The templates of the battle's result dialogs (victory, defeat, their short banners and the
+// tutorial's end), filed under "Prefabs/Dialogs/<dialog class>", and the pieces they share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Content/LaunchArt.h"
+#include "stage/core/Handle.h"
+#include "stage/core/Object.h"
+#include "stage/ui/Image.h"
+#include "stage/ui/Text.h"
+
+namespace Content::Dialogs {
+
+void BuildDialogVictory(stage::Object& root);
+void BuildDialogDefeated(stage::Object& root);
+void BuildDialogVictoryAnim(stage::Object& root);
+void BuildDialogDefeatedAnim(stage::Object& root);
+void BuildDialogVictoryTutorial(stage::Object& root);
+
+// A painted icon that lets taps through, kept to its aspect.
+stage::Image& BattleIcon(stage::Object& parent, std::string name, const std::string& sprite, const Art::Place& place);
+// A dark plate with an icon on its left and the amount beside it; returns the amount text.
+stage::Text& RewardPlate(stage::Object& parent, std::string name, const std::string& icon, const Art::Place& place);
+
+// Registers the templates (each paints the icons it uses when it is built); calling it again
+// replaces them.
+void RegisterBattleDialogTemplates();
+// The templates, for the template service's dialog list; empty handles for those not registered.
+[[nodiscard]] std::vector<stage::Handle<const stage::Object>> BattleDialogTemplates();
+
+}  // namespace Content::Dialogs
