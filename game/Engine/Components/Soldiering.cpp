@@ -73,8 +73,28 @@ void Soldiering::MoveToDefensePosition(stage::TreeTask& task) {
   ordered = true;
   State = SoldierState::Defense;
   if (FactionComponent* faction = Faction()) faction->SetInRearArea(false);
+  if (IsAtDefensePosition()) {
+    // The tree asks again and again while the soldier holds its place: it stays put (and its
+    // idle or push-up plays on) instead of walking off and back every tick.
+    if (mover->CheckIsMoving()) {
+      mover->StopMoving();
+      soldier->AnimationIdle();
+    }
+    mover->FaceToEnemy();
+    CompleteDefenseTask();
+    return;
+  }
   soldier->AnimationMove();
   mover->MoveToDestination(soldier->DefensePosition, [this] { StopForDefense(); }, 1.0F);
+}
+
+bool Soldiering::IsAtDefensePosition() {
+  const Entities::Soldier* soldier = Me();
+  if (soldier == nullptr) return true;
+  const stage::Vector3 here = GetTransform().LocalPosition();
+  const float dx = here.x - soldier->DefensePosition.x;
+  const float dy = here.y - soldier->DefensePosition.y;
+  return dx * dx + dy * dy < kDefenseReachedSquared;
 }
 
 void Soldiering::CompleteDefenseTask() {
@@ -96,11 +116,7 @@ void Soldiering::StopForDefense() {
 void Soldiering::MoveToNewDestinationPosition() {
   Entities::Soldier* soldier = Me();
   Move* mover = move();
-  if (soldier == nullptr || mover == nullptr || soldier->IsSpecial()) return;
-  const stage::Vector3 here = GetTransform().LocalPosition();
-  const float dx = here.x - soldier->DefensePosition.x;
-  const float dy = here.y - soldier->DefensePosition.y;
-  if (dx * dx + dy * dy < kDefenseReachedSquared) return;
+  if (soldier == nullptr || mover == nullptr || soldier->IsSpecial() || IsAtDefensePosition()) return;
   soldier->AnimationMove();
   mover->MoveToDestination(soldier->DefensePosition, [this] { StopForDefense(); }, 1.0F);
 }
@@ -138,6 +154,9 @@ bool Soldiering::Attack() {
   if (FactionComponent* faction = Faction()) faction->SetInEnemyArea(false);
   Entities::Soldier* soldier = Me();
   Move* mover = move();
+  // Turned back at the enemy base, it keeps walking home until its re-advance: asked again on
+  // every tick, it would otherwise turn round as soon as it left the base.
+  if (readvance_.IsActive()) return false;
   if (IsReachEnemyBase) {
     if (soldier != nullptr) soldier->AnimationMove();
     if (mover != nullptr) mover->MoveBackHome();
@@ -163,8 +182,6 @@ bool Soldiering::Attack() {
 }
 
 void Soldiering::ScheduleReadvance() {
-  // Attack is asked again on every tick at the base: the first turn-back is the one that counts.
-  if (readvance_.IsActive()) return;
   readvance_ = stage::DelayedCall(
                    kReadvanceSeconds,
                    [this] {

@@ -87,9 +87,10 @@ class Soldiering : public stage::ComponentOf<Soldiering, EntityComponent>,
   [[nodiscard]] Entities::Soldier* Me();
   [[nodiscard]] Move* move();
   [[nodiscard]] FactionComponent* Faction();
+  [[nodiscard]] bool IsAtDefensePosition();
   void RandomPushUp(float deltaSeconds);
   void CompleteDefenseTask();
-  // One re-advance at a time, tied to this use of the object.
+  // One re-advance at a time, tied to this use of the object; Attack waits for it.
   void ScheduleReadvance();
 
   Move* move_ = nullptr;

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "Engine/Behavior/CommonBehavior.h"
+#include "Engine/Collision/SoldierListener.h"
 #include "Engine/Components/BeatenComponent.h"
+#include "Engine/Components/CollisionDetector.h"
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/HasBehavior.h"
 #include "Engine/Components/HasBody.h"
@@ -19,6 +21,8 @@
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Components/Soldiering.h"
+#include "Engine/Entities/Base.h"
+#include "Engine/Entities/RearArea.h"
 #include "Engine/Manager/DefaultFactionManager.h"
 #include "Engine/Manager/DefaultFightManager.h"
 #include "Engine/Strategy/Reloader/AutoReloader.h"
@@ -29,6 +33,7 @@
 #include "stage/anim/SkeletonData.h"
 #include "stage/base/Random.h"
 #include "stage/behavior/BehaviorTreeRunner.h"
+#include "stage/physics/BoxCollider2D.h"
 #include "stage/physics/Rigidbody2D.h"
 
 namespace Engine::testing {
@@ -133,6 +138,8 @@ class SoldierBattleTest : public WorldTest {
     unit.soldier = &object.AddComponent<MeleeSoldier>();
     unit.soldier->SetType(Entities::EntityType::Sword);
     object.AddComponent<stage::Rigidbody2D>(stage::BodyType::Kinematic);
+    object.AddComponent<stage::BoxCollider2D>(b2Vec2{0.5F, 0.5F}, true);
+    object.AddComponent<Components::CollisionDetector>();
     object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
     auto& skeleton = object.AddComponent<stage::SkeletonAnimation>();
     skeleton.SetSkeletonData(stage::SkeletonData::Parse(std::string_view(kSoldierSkeleton), "soldier").Value());
@@ -163,12 +170,35 @@ class SoldierBattleTest : public WorldTest {
     return unit;
   }
 
+  // The battlefield's markers as the soldiers meet them: each side's base zone about its base line
+  // and its rear area behind it, and the soldiers' contact listener.
+  void AddMarkers() {
+    world_->AddListener(std::make_unique<Collision::SoldierListener>());
+    Zone<Entities::Base>("AllyBase", Entities::FactionType::Ally, -kBaseX);
+    Zone<Entities::Base>("EnemyBase", Entities::FactionType::Enemy, kBaseX);
+    Zone<Entities::RearArea>("AllyRear", Entities::FactionType::Ally, -kBaseX - kZoneWidth);
+    Zone<Entities::RearArea>("EnemyRear", Entities::FactionType::Enemy, kBaseX + kZoneWidth);
+  }
+
   // World steps with the engine's frames (animations, tweens) in between.
   void Play(int steps) {
     for (int i = 0; i < steps; ++i) {
       world_->Step(kStep);
       Frame(kStep);
     }
+  }
+
+  static constexpr float kZoneWidth = 2.0F;
+
+  template <typename T>
+  T& Zone(const std::string& name, Entities::FactionType side, float x) {
+    T& zone = Make<T>(name, side);
+    zone.GetTransform().SetLocalPosition({x, 0.0F, 0.0F});
+    zone.GetObject().template AddComponent<stage::Rigidbody2D>(stage::BodyType::Static);
+    zone.GetObject().template AddComponent<stage::BoxCollider2D>(b2Vec2{kZoneWidth, 20.0F}, true);
+    zone.GetObject().template AddComponent<Components::CollisionDetector>();
+    world_->AddEntity(zone);
+    return zone;
   }
 
   stage::ScopedRandom random_{7};

@@ -1,0 +1,87 @@
+// Soldiers driven by the melee tree script (assets/behavior/Soldier.json) on the small
+// battlefield: a duel to the death, and the army's three orders.
+#include <gtest/gtest.h>
+
+#include "game/Engine/SoldierFixture.h"
+
+namespace Engine::testing {
+namespace {
+
+using Components::SoldierState;
+using Entities::FactionType;
+using Manager::ControlCommand;
+
+class SoldierScenarioTest : public SoldierBattleTest {
+ protected:
+  SoldierScenarioTest() { AddMarkers(); }
+
+  static constexpr const char* kScript = "behavior/Soldier";
+};
+
+TEST_F(SoldierScenarioTest, TwoSwordsMeetAndTheStrongerKillsTheOther) {
+  allyControl_->SetCommand(ControlCommand::Attack);
+  enemyControl_->SetCommand(ControlCommand::Attack);
+  SoldierUnit ally = MakeSoldier({.name = "Ally", .position = {-3.0F, 0.0F, 0.0F}, .damage = 20.0F, .script = kScript});
+  SoldierUnit enemy = MakeSoldier(
+      {.name = "Enemy", .side = FactionType::Enemy, .position = {3.0F, 0.0F, 0.0F}, .damage = 10.0F, .script = kScript});
+  const stage::Handle<MeleeSoldier> loser(enemy.soldier);
+
+  bool fought = false;
+  for (int i = 0; i < 30 * 60 && loser; ++i) {
+    Play(1);
+    fought = fought || (ally.State() == SoldierState::Fight && enemy.State() == SoldierState::Fight);
+  }
+  EXPECT_TRUE(fought) << "both fought each other";
+  EXPECT_FALSE(loser) << "the weaker sword died and was destroyed";
+  ASSERT_TRUE(ally.soldier->IsAlive());
+  EXPECT_EQ(ally.soldier->blows, 5) << "five blows of 20";
+  EXPECT_LT(ally.health->GetCurrentHealth(), 100.0F) << "it was hit back";
+  EXPECT_GT(ally.health->GetCurrentHealth(), 0.0F);
+  EXPECT_LT(std::abs(ally.X()), 2.0F) << "they met in the middle";
+
+  Play(60);
+  EXPECT_NE(ally.State(), SoldierState::Fight) << "with its enemy gone it marches on";
+  EXPECT_GT(ally.move->currentVelocity().x, 0.0F);
+}
+
+TEST_F(SoldierScenarioTest, TheArmyHoldsOnDefenceMarchesOnAttackAndFallsBackOnRetreat) {
+  SoldierUnit unit = MakeSoldier({.name = "Ally", .position = {-6.0F, 0.0F, 0.0F}, .script = kScript});
+  unit.soldier->MoveToDefensePosition({-4.0F, 0.5F, 0.0F});
+
+  Play(5 * 60);
+  EXPECT_EQ(unit.State(), SoldierState::Defense);
+  EXPECT_NEAR(unit.X(), -4.0F, 0.2F) << "at its place in the formation";
+  const float held = unit.X();
+  Play(5 * 60);
+  EXPECT_FLOAT_EQ(unit.X(), held) << "and it holds it";
+
+  allyControl_->SetCommand(ControlCommand::Attack);
+  Play(3 * 60);
+  EXPECT_EQ(unit.State(), SoldierState::Attack);
+  EXPECT_GT(unit.X(), held + 2.0F) << "marching on the enemy";
+  float furthest = unit.X();
+  for (int i = 0; i < 15 * 60; ++i) {
+    Play(1);
+    furthest = std::max(furthest, unit.X());
+  }
+  EXPECT_GT(furthest, kBaseX - kZoneWidth) << "it reached the enemy base";
+  EXPECT_LT(furthest, kBaseX + 1.0F) << "and turned back there";
+
+  allyControl_->SetCommand(ControlCommand::Retreat);
+  for (int i = 0; i < 20 * 60 && !unit.faction->InRearArea(); ++i) Play(1);
+  EXPECT_EQ(unit.State(), SoldierState::Retreat);
+  EXPECT_TRUE(unit.faction->InRearArea()) << "it fell back to the rear area";
+  const float home = unit.X();
+  EXPECT_LT(home, -kBaseX);
+  Play(60);
+  EXPECT_FLOAT_EQ(unit.X(), home) << "and stays there";
+
+  allyControl_->SetCommand(ControlCommand::Defense);
+  Play(10 * 60);
+  EXPECT_EQ(unit.State(), SoldierState::Defense);
+  EXPECT_NEAR(unit.X(), -4.0F, 0.2F) << "back in the formation";
+  EXPECT_FALSE(unit.faction->InRearArea());
+}
+
+}  // namespace
+}  // namespace Engine::testing
