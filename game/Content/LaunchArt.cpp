@@ -26,16 +26,6 @@ constexpr Color kRedArmy{0.91F, 0.26F, 0.21F, 1.0F};
 // Wider than the widest screen the camera can show, so no window size sees an edge.
 constexpr float kFieldHalfWidth = 24.0F;
 
-void Shaped(stage::Object& parent, std::string name, Shape shape, const Color& color, stage::Vector3 position,
-            int order) {
-  stage::Object& object = parent.AddChild(std::move(name));
-  object.GetTransform().SetLocalPosition(position);
-  auto& renderer = object.AddComponent<stage::ShapeRenderer>();
-  renderer.SetShape(std::move(shape));
-  renderer.SetColor(color);
-  renderer.SetSortingOrder(order);
-}
-
 // A sky that darkens from the horizon up, as one mesh of horizontal bands.
 Shape Sky() {
   const std::vector<std::pair<float, Color>> bands{{-5.0F, {0.99F, 0.62F, 0.32F, 1.0F}},
@@ -85,6 +75,17 @@ void Keep(stage::Object& field, const std::string& name, float x, float facing, 
 }
 
 }  // namespace
+
+stage::Object& Shaped(stage::Object& parent, std::string name, stage::Shape shape, const stage::Color& color,
+                      stage::Vector3 position, int order) {
+  stage::Object& object = parent.AddChild(std::move(name));
+  object.GetTransform().SetLocalPosition(position);
+  auto& renderer = object.AddComponent<stage::ShapeRenderer>();
+  renderer.SetShape(std::move(shape));
+  renderer.SetColor(color);
+  renderer.SetSortingOrder(order);
+  return object;
+}
 
 void MakeCanvas(stage::Object& root, int sortOrder) {
   root.AddComponent<stage::RectTransform>();

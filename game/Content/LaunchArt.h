@@ -11,6 +11,10 @@
 #include "stage/ui/RectTransform.h"
 #include "stage/ui/Text.h"
 
+namespace stage {
+class Shape;
+}
+
 namespace Content::Art {
 
 // The design resolution of every launch-content canvas; all of it stays on any screen.
@@ -41,6 +45,9 @@ stage::Text& Label(stage::Object& parent, std::string name, std::string text, in
 // A label whose text is the translation of `textId`, written when it is created.
 stage::Text& LocalizedLabel(stage::Object& parent, std::string name, std::string textId, int fontSize,
                             const stage::Color& color, const Place& place);
+// A world-space shape on a new child at the local position, drawn at the sorting order.
+stage::Object& Shaped(stage::Object& parent, std::string name, stage::Shape shape, const stage::Color& color,
+                      stage::Vector3 position, int order);
 // The game's name over two crossed swords.
 void TitleArt(stage::Object& parent, const Place& place);
 // The dusk battlefield in the world: sky, sun, mountains, the two armies' keeps and the lane.

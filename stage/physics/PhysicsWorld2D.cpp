@@ -76,8 +76,13 @@ void PhysicsWorld2D::Unregister() {
 }
 
 PhysicsScene* PhysicsWorld2D::For(const Object& object) {
+  PhysicsWorld2D* world = Of(object);
+  return world != nullptr ? &world->Physics() : nullptr;
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Of(const Object& object) {
   const auto it = Worlds().find(object.GetScene());
-  return it != Worlds().end() ? &it->second->Physics() : nullptr;
+  return it != Worlds().end() ? it->second : nullptr;
 }
 
 }  // namespace stage

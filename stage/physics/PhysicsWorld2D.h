@@ -28,6 +28,8 @@ class PhysicsWorld2D final : public ComponentOf<PhysicsWorld2D> {
 
   // The world of the object's scene; null when that scene has none (yet).
   [[nodiscard]] static PhysicsScene* For(const Object& object);
+  // The component that owns that world; null when the scene has none (yet).
+  [[nodiscard]] static PhysicsWorld2D* Of(const Object& object);
   // Runs `join` once, when a world is created in the object's scene, unless `life` has died by
   // then. A second call with the same waiter before that replaces the first.
   static void AwaitWorld(const Object& object, const void* waiter, Liveness life, std::function<void()> join);

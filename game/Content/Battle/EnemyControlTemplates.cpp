@@ -15,7 +15,7 @@ namespace {
 // The order matters: the opponent hooks into the updater when it is created, and the runner and
 // the shared tasks find the opponent on their object.
 template <typename Opponent>
-void BuildEnemyControl(stage::Object& root, const char* script) {
+void BuildOpponent(stage::Object& root, const char* script) {
   root.AddComponent<Engine::Components::Updater>();
   root.AddComponent<Opponent>();
   root.AddComponent<stage::BehaviorTreeRunner>(script);
@@ -25,13 +25,19 @@ void BuildEnemyControl(stage::Object& root, const char* script) {
 
 }  // namespace
 
+void BuildEnemyControl(stage::Object& root, Engine::Manager::LevelMode mode) {
+  if (mode == Engine::Manager::LevelMode::Defense) {
+    BuildOpponent<Engine::Entities::EnemyControlDefense>(root, "behavior/EnemyControlDefense");
+  } else {
+    BuildOpponent<Engine::Entities::EnemyControlDual>(root, "behavior/EnemyControlDual");
+  }
+}
+
 void RegisterEnemyControlTemplates() {
-  stage::Templates::Register(kEnemyControlDualTemplate, [](stage::Object& root) {
-    BuildEnemyControl<Engine::Entities::EnemyControlDual>(root, "behavior/EnemyControlDual");
-  });
-  stage::Templates::Register(kEnemyControlDefenseTemplate, [](stage::Object& root) {
-    BuildEnemyControl<Engine::Entities::EnemyControlDefense>(root, "behavior/EnemyControlDefense");
-  });
+  stage::Templates::Register(kEnemyControlDualTemplate,
+                             [](stage::Object& root) { BuildEnemyControl(root, Engine::Manager::LevelMode::Dual); });
+  stage::Templates::Register(kEnemyControlDefenseTemplate,
+                             [](stage::Object& root) { BuildEnemyControl(root, Engine::Manager::LevelMode::Defense); });
 }
 
 const char* EnemyControlTemplate(Engine::Manager::LevelMode mode) {

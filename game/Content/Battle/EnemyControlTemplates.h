@@ -4,6 +4,10 @@
 
 #include "Engine/Manager/LevelMode.h"
 
+namespace stage {
+class Object;
+}
+
 namespace Content {
 
 inline constexpr const char* kEnemyControlDualTemplate = "Prefabs/Battle/EnemyControlDual";
@@ -14,5 +18,7 @@ void RegisterEnemyControlTemplates();
 // The opponent a battlefield of that mode carries. A boss level fields an army trained by its
 // record as a duel does, so it carries the duel opponent; the boss itself comes from the level.
 [[nodiscard]] const char* EnemyControlTemplate(Engine::Manager::LevelMode mode);
+// Fills `root` with the opponent of that mode, as its template has it (battlefields carry one).
+void BuildEnemyControl(stage::Object& root, Engine::Manager::LevelMode mode);
 
 }  // namespace Content

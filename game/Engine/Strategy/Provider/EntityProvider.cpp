@@ -56,6 +56,11 @@ ReceiverType EntityProvider::ReceiverOf(EntityType type) {
   }
 }
 
+bool EntityProvider::CanCreate() const {
+  const stage::Object* prefab = prefab_.Get();
+  return prefab != nullptr && prefab->GetComponent<Entities::Entity>() != nullptr;
+}
+
 Entities::Entity* EntityProvider::CreateInstance(Manager::IEntityManager*, Entities::FactionType factionType,
                                                  const IEntityCreator* entityCreator) {
   const stage::Object* prefab = prefab_.Get();

@@ -24,6 +24,7 @@ class EntityProvider final : public IProvider {
 
   // The unit is of the provider's kind whatever the record's "type" says. Null, with a log line,
   // without a template.
+  [[nodiscard]] bool CanCreate() const override;
   Entities::Entity* CreateInstance(Manager::IEntityManager* manager, Entities::FactionType factionType,
                                    const IEntityCreator* entityCreator) override;
   void SetDefaultConfig(Entities::FactionType factionType, Entities::Entity& entity,

@@ -22,6 +22,8 @@ class IProvider {
   // adds it to the world.
   virtual Entities::Entity* CreateInstance(Manager::IEntityManager* manager, Entities::FactionType factionType,
                                            const IEntityCreator* entityCreator) = 0;
+  // Whether CreateInstance can make anything at all (a provider without its template cannot).
+  [[nodiscard]] virtual bool CanCreate() const { return true; }
   // Writes the side and the stat record into an entity that exists already (the statues).
   virtual void SetDefaultConfig(Entities::FactionType factionType, Entities::Entity& entity,
                                 const IEntityCreator* entityCreator) = 0;
