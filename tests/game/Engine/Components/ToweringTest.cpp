@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Entities/IFighter.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "game/Engine/TowerFixture.h"
+#include "stage/base/Liveness.h"
 
 namespace Engine::testing {
 namespace {
@@ -11,6 +14,18 @@ using Entities::FactionType;
 using State = Components::Towering::TowerState;
 
 class ToweringTest : public TowerTest {};
+
+class OnlineBattle final : public Manager::IOnlineBattle {
+ public:
+  OnlineBattle() { Use(this, life_.Watch()); }
+  OnlineBattle(const OnlineBattle&) = delete;
+  OnlineBattle& operator=(const OnlineBattle&) = delete;
+  ~OnlineBattle() override { Use(nullptr, {}); }
+  [[nodiscard]] int playerId() override { return 1; }
+
+ private:
+  stage::LifeAnchor life_;
+};
 
 TEST_F(ToweringTest, ArrowsStartAheadOfTheGarrisonTowardsItsEnemy) {
   const stage::Vector3 at{1.0F, 2.0F, 0.0F};
@@ -55,7 +70,7 @@ TEST_F(ToweringTest, AStoppedFightLeavesTheGarrisonIdleUnlessItRetreats) {
   ASSERT_TRUE(towering.FindNearestEnemy());
   ASSERT_TRUE(towering.Fight());
   EXPECT_EQ(towering.State(), State::Fight);
-  EXPECT_TRUE(towering.IsFight());
+  EXPECT_TRUE(towering.GetObject().GetComponent<Entities::IFighter>()->IsFight()) << "what the level manager asks";
   towering.StopFighting();
   EXPECT_EQ(towering.State(), State::Idle);
   EXPECT_EQ(towering.Enemy(), nullptr);
@@ -77,6 +92,29 @@ TEST_F(ToweringTest, RetreatSwitchesTheSidesTowersOffStopsShootingAndWalksHome) 
   Steps(30);
   EXPECT_LT(towering.GetTransform().LocalPosition().x, 4.0F);
   EXPECT_TRUE(Arrows().empty());
+}
+
+TEST_F(ToweringTest, InAnOnlineBattleOnlyTheLocalGarrisonShoots) {
+  const OnlineBattle online;
+  Components::Towering& local = MakeTower({.side = FactionType::Ally, .cooldownSeconds = 0.5F});
+  Components::Towering& remote = MakeTower({.side = FactionType::Enemy, .position = {8.0F, 0.0F, 0.0F}});
+  MakeEnemy({4.0F, 0.0F, 0.0F});
+  MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {5.0F, 0.0F, 0.0F}});
+  for (Components::Towering* towering : {&local, &remote}) {
+    ASSERT_TRUE(towering->FindNearestEnemy());
+    ASSERT_TRUE(towering->Fight());
+  }
+  int shot = 0;
+  for (int step = 0; step < 120; ++step) {
+    Steps(1);
+    for (const Entities::Arrow* arrow : Arrows()) {
+      ++shot;
+      EXPECT_EQ(arrow->GetObject().GetComponent<Components::FactionComponent>()->Faction(), FactionType::Ally)
+          << "the peer's garrison is replayed from its messages, never shot from here";
+      EXPECT_FALSE(arrow->GetObject().GetComponent<Components::DamageDealer>()->IsFake());
+    }
+  }
+  EXPECT_GT(shot, 0);
 }
 
 }  // namespace
