@@ -1,5 +1,6 @@
 // A small battlefield for archer-tower garrisons: both sides' order and target managers, the
-// fight managers, a tower slot at x 2, the damage and tower contact listeners, the bases at
+// fight managers, a tower slot for each side (x 2 for the Ally, -2 for the Enemy: each in front
+// of a garrison standing at 0), the damage and tower contact listeners, the bases at
 // x -20 and 20, a level view stand-in that switches the side's towers off when a garrison calls
 // for it, and an arrow template that flies on a real body and hurts on contact.
 #pragma once
@@ -49,7 +50,11 @@ struct TowerDef {
 
 class TowerTest : public UnitTest {
  protected:
-  static constexpr stage::Vector3 kSlot{2.0F, 0.0F, 0.0F};
+  static constexpr float kSlotX = 2.0F;
+  // +1 for the Ally, -1 for the Enemy: the direction of the side's enemy.
+  [[nodiscard]] static float Ahead(Entities::FactionType side) {
+    return side == Entities::FactionType::Enemy ? -1.0F : 1.0F;
+  }
 
   TowerTest() {
     // Walking speeds are drawn at random.
@@ -58,12 +63,14 @@ class TowerTest : public UnitTest {
     rightBase_->GetTransform().SetLocalPosition({20.0F, 0.0F, 0.0F});
     world_->SetLevelManager(std::make_shared<NullLevelManager>());
     world_->SetControlManager(allyControl_);
-    world_->SetEnemyControlManager(std::make_shared<Varnhold::Manager::DefaultControlManager>());
+    world_->SetEnemyControlManager(enemyControl_);
     world_->SetAllyManager(std::make_shared<Manager::DefaultFactionManager>(*world_, Entities::FactionType::Ally));
     world_->SetEnemyManager(std::make_shared<Manager::DefaultFactionManager>(*world_, Entities::FactionType::Enemy));
     world_->SetFightManager(std::make_shared<Manager::DefaultFightManager>(Components::SoldierState::Fight));
     world_->SetPrepairManager(std::make_shared<Manager::DefaultFightManager>(Components::SoldierState::Prepair));
-    world_->SetTowerPositionManager(std::make_shared<Manager::TowerPositionManager>(kSlot));
+    world_->SetTowerPositionManager(std::make_shared<Manager::TowerPositionManager>(stage::Vector3{kSlotX, 0.0F, 0.0F}));
+    world_->SetEnemyTowerPositionManager(
+        std::make_shared<Manager::TowerPositionManager>(stage::Vector3{-kSlotX, 0.0F, 0.0F}));
     world_->AddListener(std::make_unique<Collision::DamageListener>());
     world_->AddListener(std::make_unique<Collision::TowerListener>());
     Manager::TowerCallback callback;
@@ -108,15 +115,17 @@ class TowerTest : public UnitTest {
     }
     tower.SetIsWait(false);
     world_->AddEntity(tower);
-    world_->TowerPositionManager()->AddNewSoldier(tower);
+    Manager::IPositionManager* slots = def.side == Entities::FactionType::Enemy ? world_->EnemyTowerPositionManager()
+                                                                                 : world_->TowerPositionManager();
+    slots->AddNewSoldier(tower);
     towers_.emplace_back(&tower);
     return towering;
   }
 
-  // An enemy sword that can be touched by arrows, walking towards the Ally side when asked.
-  Unit MakeEnemy(stage::Vector3 position, float maxHealth = 100.0F) {
-    Unit unit = MakeUnit({"Enemy", Entities::FactionType::Enemy, Entities::EntityType::Sword,
-                          Components::ReceiverType::Soldier, maxHealth, position, std::nullopt, true},
+  // A sword of the side that arrows can touch, walking towards its enemy when asked.
+  Unit MakeTarget(Entities::FactionType side, stage::Vector3 position) {
+    Unit unit = MakeUnit({"Target", side, Entities::EntityType::Sword, Components::ReceiverType::Soldier, 100.0F,
+                          position, std::nullopt, true},
                          false);
     WithBody(unit.entity->GetObject());
     unit.entity->GetObject().GetComponent<Components::Move>()->SetSpeed(1.0F);
@@ -145,9 +154,13 @@ class TowerTest : public UnitTest {
     return std::move(tree.Value());
   }
 
-  void Order(Manager::ControlCommand command) { allyControl_->SetCommand(command); }
+  void Order(Manager::ControlCommand command, Entities::FactionType side = Entities::FactionType::Ally) {
+    (side == Entities::FactionType::Enemy ? enemyControl_ : allyControl_)->SetCommand(command);
+  }
 
   std::shared_ptr<Varnhold::Manager::DefaultControlManager> allyControl_ =
+      std::make_shared<Varnhold::Manager::DefaultControlManager>();
+  std::shared_ptr<Varnhold::Manager::DefaultControlManager> enemyControl_ =
       std::make_shared<Varnhold::Manager::DefaultControlManager>();
   std::vector<stage::Handle<Entities::ArcherTower>> towers_;
   std::vector<Entities::FactionType> deactivated_;

@@ -44,7 +44,7 @@ TEST_F(ToweringTest, ArrowsStartAheadOfTheGarrisonTowardsItsEnemy) {
 TEST_F(ToweringTest, AFightWithoutATargetFailsAndWithADeadOneSucceedsWithoutShooting) {
   Components::Towering& towering = MakeTower({});
   EXPECT_FALSE(towering.Fight()) << "nothing found yet";
-  Unit enemy = MakeEnemy({4.0F, 0.0F, 0.0F});
+  Unit enemy = MakeTarget(FactionType::Enemy, {4.0F, 0.0F, 0.0F});
   ASSERT_TRUE(towering.FindNearestEnemy());
   EXPECT_EQ(towering.Enemy(), enemy.entity);
   enemy.entity->KillMe();
@@ -56,7 +56,7 @@ TEST_F(ToweringTest, AFightWithoutATargetFailsAndWithADeadOneSucceedsWithoutShoo
 
 TEST_F(ToweringTest, TheNearestEnemyIsLookedForOnTheOtherSideWithinTheDealersRange) {
   Components::Towering& enemyTower = MakeTower({.side = FactionType::Enemy, .range = 3.0F});
-  MakeEnemy({1.0F, 0.0F, 0.0F});
+  MakeTarget(FactionType::Enemy, {1.0F, 0.0F, 0.0F});
   EXPECT_FALSE(enemyTower.FindNearestEnemy()) << "its own side";
   Unit ally = MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {2.9F, 0.0F, 0.0F}});
   EXPECT_TRUE(enemyTower.FindNearestEnemy());
@@ -66,7 +66,7 @@ TEST_F(ToweringTest, TheNearestEnemyIsLookedForOnTheOtherSideWithinTheDealersRan
 
 TEST_F(ToweringTest, AStoppedFightLeavesTheGarrisonIdleUnlessItRetreats) {
   Components::Towering& towering = MakeTower({});
-  MakeEnemy({4.0F, 0.0F, 0.0F});
+  MakeTarget(FactionType::Enemy, {4.0F, 0.0F, 0.0F});
   ASSERT_TRUE(towering.FindNearestEnemy());
   ASSERT_TRUE(towering.Fight());
   EXPECT_EQ(towering.State(), State::Fight);
@@ -81,7 +81,7 @@ TEST_F(ToweringTest, AStoppedFightLeavesTheGarrisonIdleUnlessItRetreats) {
 
 TEST_F(ToweringTest, RetreatSwitchesTheSidesTowersOffStopsShootingAndWalksHome) {
   Components::Towering& towering = MakeTower({.position = {4.0F, 0.0F, 0.0F}});
-  MakeEnemy({6.0F, 0.0F, 0.0F});
+  MakeTarget(FactionType::Enemy, {6.0F, 0.0F, 0.0F});
   ASSERT_TRUE(towering.FindNearestEnemy());
   ASSERT_TRUE(towering.Fight());
   towering.Retreat();
@@ -98,7 +98,7 @@ TEST_F(ToweringTest, InAnOnlineBattleOnlyTheLocalGarrisonShoots) {
   const OnlineBattle online;
   Components::Towering& local = MakeTower({.side = FactionType::Ally, .cooldownSeconds = 0.5F});
   Components::Towering& remote = MakeTower({.side = FactionType::Enemy, .position = {8.0F, 0.0F, 0.0F}});
-  MakeEnemy({4.0F, 0.0F, 0.0F});
+  MakeTarget(FactionType::Enemy, {4.0F, 0.0F, 0.0F});
   MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {5.0F, 0.0F, 0.0F}});
   for (Components::Towering* towering : {&local, &remote}) {
     ASSERT_TRUE(towering->FindNearestEnemy());

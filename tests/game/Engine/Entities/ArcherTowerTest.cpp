@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Engine/Entities/RearArea.h"
 #include "game/Engine/TowerFixture.h"
@@ -14,18 +15,27 @@ using Entities::FactionType;
 using Manager::ControlCommand;
 using State = Components::Towering::TowerState;
 
-// Garrisons on their own tree: the army's retreat calls them up to their slot at x 2, the end of
-// the retreat sends them home to the rear area at x -4.
-class ArcherTowerTest : public TowerTest {
+// A garrison of the side on its own tree, standing at 0: its army's retreat calls it up to its
+// slot 2 ahead, the end of the retreat sends it home to the rear area 4 behind.
+class ArcherTowerTest : public TowerTest, public ::testing::WithParamInterface<FactionType> {
  protected:
   ArcherTowerTest() {
     auto& rear = Make<Entities::RearArea>("RearArea");
-    rear.GetTransform().SetLocalPosition({-4.0F, 0.0F, 0.0F});
+    rear.GetTransform().SetLocalPosition({-4.0F * Ahead(Side()), 0.0F, 0.0F});
     WithBody(rear.GetObject());
     world_->AddEntity(rear);
   }
 
-  [[nodiscard]] static float X(const Components::Towering& towering) { return towering.GetTransform().LocalPosition().x; }
+  [[nodiscard]] static FactionType Side() { return GetParam(); }
+  [[nodiscard]] static FactionType Foe() { return Side() == FactionType::Ally ? FactionType::Enemy : FactionType::Ally; }
+  // The x of the garrison counted towards its enemy.
+  [[nodiscard]] static float Ahead(const Components::Towering& towering) {
+    return towering.GetTransform().LocalPosition().x * TowerTest::Ahead(Side());
+  }
+  [[nodiscard]] static bool AtSlot(const Components::Towering& towering) {
+    return towering.IsDefense() && std::abs(Ahead(towering) - kSlotX) < 0.2F;
+  }
+  using TowerTest::Ahead;
 
   // Steps until `done` holds, at most `limit` steps; false when it never did.
   template <typename Predicate>
@@ -38,47 +48,57 @@ class ArcherTowerTest : public TowerTest {
   }
 };
 
-TEST_F(ArcherTowerTest, ACalledUpGarrisonTakesItsPostAndShootsAnApproachingEnemy) {
-  Order(ControlCommand::Retreat);
-  Components::Towering& towering = MakeTower({.range = 6.0F, .withTree = true});
-  Unit enemy = MakeEnemy({14.0F, 0.0F, 0.0F});
-  ASSERT_TRUE(StepUntil([&] { return towering.IsDefense() && !towering.GetObject().GetComponent<Components::Move>()->CheckIsMoving(); }));
-  EXPECT_NEAR(X(towering), kSlot.x, Components::Move::kArrivalRadius);
+TEST_P(ArcherTowerTest, ACalledUpGarrisonTakesItsPostAndShootsAnApproachingEnemy) {
+  Order(ControlCommand::Retreat, Side());
+  Components::Towering& towering = MakeTower({.side = Side(), .range = 6.0F, .withTree = true});
+  Unit target = MakeTarget(Foe(), {14.0F * Ahead(Side()), 0.0F, 0.0F});
+  auto* move = towering.GetObject().GetComponent<Components::Move>();
+  ASSERT_TRUE(StepUntil([&] { return towering.IsDefense() && !move->CheckIsMoving(); }));
+  EXPECT_NEAR(Ahead(towering), kSlotX, Components::Move::kArrivalRadius);
   EXPECT_TRUE(Arrows().empty()) << "nobody in range yet";
 
-  enemy.entity->GetObject().GetComponent<Components::Move>()->MoveToEnemy();
+  target.entity->GetObject().GetComponent<Components::Move>()->MoveToEnemy();
   ASSERT_TRUE(StepUntil([&] { return towering.IsFight(); }));
-  EXPECT_LT(enemy.entity->GetTransform().LocalPosition().x, kSlot.x + 6.0F) << "it waited for the enemy to come in range";
-  EXPECT_EQ(towering.Enemy(), enemy.entity);
+  EXPECT_LT(target.entity->GetTransform().LocalPosition().x * Ahead(Side()), kSlotX + 6.0F)
+      << "it waited for the enemy to come in range";
+  EXPECT_EQ(towering.Enemy(), target.entity);
   bool arrowAtTheSword = false;
   ASSERT_TRUE(StepUntil([&] {
     for (const Entities::Arrow* arrow : Arrows()) arrowAtTheSword |= arrow->TargetType() == Entities::EntityType::Sword;
-    return enemy.health->GetCurrentHealth() < 100.0F;
+    return target.health->GetCurrentHealth() < 100.0F;
   })) << "an arrow flew from the tower into the walking enemy";
   EXPECT_TRUE(arrowAtTheSword);
-  EXPECT_FLOAT_EQ(enemy.health->GetCurrentHealth(), 90.0F) << "one arrow, the tower's blow";
+  EXPECT_FLOAT_EQ(target.health->GetCurrentHealth(), 90.0F) << "one arrow, the tower's blow";
 }
 
-TEST_F(ArcherTowerTest, TheGarrisonGoesHomeWhenTheRetreatEndsAndReturnsOnTheNextOne) {
-  Order(ControlCommand::Retreat);
-  Components::Towering& towering = MakeTower({.withTree = true});
-  ASSERT_TRUE(StepUntil([&] { return towering.IsDefense() && std::abs(X(towering) - kSlot.x) < 0.2F; }));
+TEST_P(ArcherTowerTest, TheGarrisonGoesHomeWhenTheRetreatEndsAndReturnsOnTheNextOne) {
+  Order(ControlCommand::Retreat, Side());
+  Components::Towering& towering = MakeTower({.side = Side(), .withTree = true});
+  ASSERT_TRUE(StepUntil([&] { return AtSlot(towering); }));
 
-  Order(ControlCommand::Defense);
+  Order(ControlCommand::Defense, Foe());
+  Steps(2);
+  EXPECT_TRUE(AtSlot(towering)) << "the other army's orders are not its own";
+  Order(ControlCommand::Defense, Side());
   Steps(2);
   EXPECT_EQ(towering.State(), State::Retreat);
-  EXPECT_EQ(deactivated_, (std::vector<FactionType>{FactionType::Ally})) << "the side's towers are switched off once";
+  EXPECT_EQ(deactivated_, (std::vector<FactionType>{Side()})) << "the side's towers are switched off once";
   auto* move = towering.GetObject().GetComponent<Components::Move>();
   ASSERT_TRUE(StepUntil([&] { return !move->CheckIsMoving(); })) << "the rear area stops it";
-  EXPECT_NEAR(X(towering), -3.0F, 0.1F) << "where the two boxes first touch";
+  EXPECT_NEAR(Ahead(towering), -3.0F, 0.1F) << "where the two boxes first touch";
   EXPECT_EQ(deactivated_.size(), 1U);
 
-  Order(ControlCommand::Retreat);
+  Order(ControlCommand::Retreat, Side());
   Steps(30);
   EXPECT_EQ(towering.State(), State::Retreat) << "a waiting tower stays home";
   towers_.front()->SetIsWait(false);
-  ASSERT_TRUE(StepUntil([&] { return towering.IsDefense() && std::abs(X(towering) - kSlot.x) < 0.2F; }));
+  ASSERT_TRUE(StepUntil([&] { return AtSlot(towering); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ArcherTowerTest, ::testing::Values(FactionType::Ally, FactionType::Enemy),
+                         [](const ::testing::TestParamInfo<FactionType>& info) {
+                           return info.param == FactionType::Ally ? "Ally" : "Enemy";
+                         });
 
 }  // namespace
 }  // namespace Engine::testing
