@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "Engine/Components/DamageDealer.h"
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/Move.h"
+#include "Engine/Components/Shootable.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Entities/Soldier.h"
+#include "Engine/Entities/UnitAttack.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/IFactionManager.h"
+#include "Engine/Strategy/Shooter/ShooterSound.h"
 #include "stage/core/Object.h"
+#include "stage/render/ParticleSystem.h"
 
 namespace Engine::Entities::AreaAttack {
 
@@ -39,9 +46,41 @@ std::vector<Components::DamageReceiver*> Reached(const Entity& attacker, stage::
   return others != nullptr ? others->GetEnemiesInRange(centre, radius) : std::vector<Components::DamageReceiver*>{};
 }
 
+std::optional<std::vector<Components::DamageReceiver*>> Strike(Soldier& unit, const stage::Object* effect, float radius,
+                                                               stage::Vector3 target) {
+  const stage::Vector3 effectLocal = effect != nullptr ? effect->GetTransform().LocalPosition() : stage::Vector3{};
+  const bool forward = unit.Move() != nullptr && unit.Move()->IsFaceToForward();
+  const stage::Vector3 centre = Centre(unit.GetTransform().LocalPosition(), effectLocal, forward, radius, target);
+  if (unit.dealer() == nullptr || !unit.IsAlive() || unit.shootable() == nullptr) return std::nullopt;
+  Strategy::Shooter::PlayShotSound(unit.Type(), unit.GetTransform());
+  return Reached(unit, centre, radius);
+}
+
+void PlayEffect(const stage::Handle<stage::Object>& effect) {
+  if (stage::Object* object = effect.Get()) {
+    if (auto* particles = object->GetComponent<stage::ParticleSystem>()) particles->Play();
+  }
+}
+
 bool IsStatue(const Components::DamageReceiver& receiver) {
   const auto* faction = receiver.GetObject().GetComponent<Components::FactionComponent>();
   return faction != nullptr && faction->Receiver() == Components::ReceiverType::Statue;
+}
+
+void KnockDown(const Soldier& attacker, const std::vector<Components::DamageReceiver*>& reached, bool throws) {
+  const stage::Vector3 from = attacker.GetTransform().LocalPosition();
+  const bool thrown = throws && !attacker.IsPvP() && attacker.IsBeatenThrown;
+  for (Components::DamageReceiver* receiver : reached) {
+    if (auto* soldier = dynamic_cast<Soldier*>(receiver->Entity())) {
+      if (thrown) {
+        soldier->ThrowMe(from);
+      } else {
+        soldier->AnimationFall();
+      }
+    } else if (IsStatue(*receiver)) {
+      UnitAttack::PlaySound(Varnhold::Manager::Audio::HitStatueByGiant, receiver->GetTransform());
+    }
+  }
 }
 
 }  // namespace Engine::Entities::AreaAttack

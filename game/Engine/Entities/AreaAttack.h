@@ -3,11 +3,16 @@
 // effect in front of the unit, and it reaches every living unit of the other side in that circle.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Components/ActionAnimation.h"
+#include "stage/core/Handle.h"
 #include "stage/core/Vector.h"
 
+namespace stage {
+class Object;
+}
 namespace Engine::Components {
 class DamageReceiver;
 }
@@ -15,6 +20,7 @@ class DamageReceiver;
 namespace Engine::Entities {
 
 class Entity;
+class Soldier;
 
 namespace AreaAttack {
 
@@ -27,7 +33,7 @@ inline constexpr float kCloseRadius = 1.0F;
 inline constexpr float kEffectCentredRadius = 2.0F;
 
 [[nodiscard]] Components::ActionAnimation ChooseActionAnimation(float unitX, stage::Vector3 target,
-                                                               Components::ActionAnimation fallback);
+                                                                Components::ActionAnimation fallback);
 [[nodiscard]] bool IsCloseAttack(Components::ActionAnimation action);
 // The effect sits at `effectLocal` from the unit on its facing side (mirrored in every
 // coordinate when it faces backward).
@@ -37,7 +43,18 @@ inline constexpr float kEffectCentredRadius = 2.0F;
 // order; empty outside a world.
 [[nodiscard]] std::vector<Components::DamageReceiver*> Reached(const Entity& attacker, stage::Vector3 centre,
                                                                float radius);
+// The hit of an area attack up to its damage: nothing for a dead unit or one without a dealer;
+// else the Attack sound of its kind and the receivers reached about the blow's centre, `effect`
+// being the attack effect in front of the unit.
+[[nodiscard]] std::optional<std::vector<Components::DamageReceiver*>> Strike(Soldier& unit, const stage::Object* effect,
+                                                                             float radius, stage::Vector3 target);
+// Plays the particles of an effect object, when it has them.
+void PlayEffect(const stage::Handle<stage::Object>& effect);
 [[nodiscard]] bool IsStatue(const Components::DamageReceiver& receiver);
+// The blow's effect on the units it reached: soldiers are thrown back from the attacker (only
+// when `throws` is set, outside online battles and with throwing switched on) or else fall, and
+// statues sound the heavy hit. Miners and towers only take the damage.
+void KnockDown(const Soldier& attacker, const std::vector<Components::DamageReceiver*>& reached, bool throws);
 
 }  // namespace AreaAttack
 

@@ -99,20 +99,26 @@ struct SoldierDef {
   float speed = 2.0F;
   // A script under assets/behavior/ ("behavior/Soldier"); none leaves the tasks to the test.
   std::string script{};
+  Entities::EntityType type = Entities::EntityType::Sword;
+  // The skeleton's JSON: every animation the unit class plays, with their "hit" events.
+  std::string_view skeleton = kSoldierSkeleton;
 };
 
-struct SoldierUnit {
-  MeleeSoldier* soldier = nullptr;
+// A soldier of class T (a game unit class or MeleeSoldier) fighting with a dealer of that kind.
+template <typename T, typename Dealer = Components::MeleeDamageDealer>
+struct SoldierUnitOf {
+  T* soldier = nullptr;
   Components::Soldiering* soldiering = nullptr;
   Components::Health* health = nullptr;
   Components::Move* move = nullptr;
-  Components::MeleeDamageDealer* dealer = nullptr;
+  Dealer* dealer = nullptr;
   Components::DamageReceiver* receiver = nullptr;
   Components::FactionComponent* faction = nullptr;
 
   [[nodiscard]] float X() const { return soldier->GetTransform().LocalPosition().x; }
   [[nodiscard]] Components::SoldierState State() const { return soldiering->State; }
 };
+using SoldierUnit = SoldierUnitOf<MeleeSoldier>;
 
 class SoldierBattleTest : public WorldTest {
  protected:
@@ -129,20 +135,21 @@ class SoldierBattleTest : public WorldTest {
     world_->SetFightManager(std::make_shared<Manager::DefaultFightManager>(Components::SoldierState::Fight));
   }
 
-  SoldierUnit MakeSoldier(const SoldierDef& def, bool registered = true) {
+  template <typename T = MeleeSoldier, typename Dealer = Components::MeleeDamageDealer>
+  SoldierUnitOf<T, Dealer> MakeSoldier(const SoldierDef& def, bool registered = true) {
     stage::Object& object = stage::Object::Create(def.name);
     object.GetTransform().SetLocalPosition(def.position);
     object.AddComponent<Components::Updater>();
-    SoldierUnit unit;
+    SoldierUnitOf<T, Dealer> unit;
     // First, as in the templates: the other components find their entity when they are made.
-    unit.soldier = &object.AddComponent<MeleeSoldier>();
-    unit.soldier->SetType(Entities::EntityType::Sword);
+    unit.soldier = &object.AddComponent<T>();
+    unit.soldier->SetType(def.type);
     object.AddComponent<stage::Rigidbody2D>(stage::BodyType::Kinematic);
     object.AddComponent<stage::BoxCollider2D>(b2Vec2{0.5F, 0.5F}, true);
     object.AddComponent<Components::CollisionDetector>();
     object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
     auto& skeleton = object.AddComponent<stage::SkeletonAnimation>();
-    skeleton.SetSkeletonData(stage::SkeletonData::Parse(std::string_view(kSoldierSkeleton), "soldier").Value());
+    skeleton.SetSkeletonData(stage::SkeletonData::Parse(def.skeleton, "soldier").Value());
     object.AddComponent<Components::SkeletonAnimation>();
     unit.faction = &object.AddComponent<Components::FactionComponent>();
     unit.faction->SetFaction(def.side);
@@ -157,15 +164,16 @@ class SoldierBattleTest : public WorldTest {
     unit.receiver = &object.AddComponent<Components::DamageReceiver>();
     unit.faction->SetHealth(unit.health);
     unit.faction->SetDamageReceiver(unit.receiver);
-    unit.dealer = &object.AddComponent<Components::MeleeDamageDealer>();
+    unit.dealer = &object.AddComponent<Dealer>();
     unit.dealer->SetRange(def.sight);
     unit.soldiering = &object.AddComponent<Components::Soldiering>();
     object.AddComponent<Components::BeatenComponent>();
-    object.AddComponent<Behavior::CommonBehavior>();
     if (!def.script.empty()) {
       object.AddComponent<stage::BehaviorTreeRunner>(def.script);
       object.AddComponent<Components::HasBehavior>();
     }
+    // After the tree's host, which it finds when it is made: its waits count the host's steps.
+    object.AddComponent<Behavior::CommonBehavior>();
     if (registered) world_->AddEntity(*unit.soldier);
     return unit;
   }

@@ -19,12 +19,9 @@ TEST(AreaAttackTest, TheDistanceInXChoosesTheCloseAttacks) {
     float targetX;
     ActionAnimation expected;
   };
-  const Case cases[] = {{0.5F, ActionAnimation::Attack1_1},
-                        {-0.99F, ActionAnimation::Attack1_1},
-                        {1.0F, ActionAnimation::Attack1_2},
-                        {1.5F, ActionAnimation::Attack1_2},
-                        {2.0F, ActionAnimation::Attack2},
-                        {-3.0F, ActionAnimation::Attack2}};
+  const Case cases[] = {{0.5F, ActionAnimation::Attack1_1}, {-0.99F, ActionAnimation::Attack1_1},
+                        {1.0F, ActionAnimation::Attack1_2}, {1.5F, ActionAnimation::Attack1_2},
+                        {2.0F, ActionAnimation::Attack2},   {-3.0F, ActionAnimation::Attack2}};
   for (const Case& c : cases) {
     EXPECT_EQ(AreaAttack::ChooseActionAnimation(10.0F, {10.0F + c.targetX, 5.0F, 0.0F}, ActionAnimation::Attack2),
               c.expected)

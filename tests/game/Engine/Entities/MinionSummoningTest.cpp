@@ -31,7 +31,9 @@ class MinionSummoningTest : public WorldTest {
  protected:
   MinionSummoningTest() { summoning_.SetMaxMinion(2); }
 
-  Entities::Entity& Minion() { return Make<Sword>("Minion", Entities::FactionType::Ally, Entities::EntityType::Minion); }
+  Entities::Entity& Minion() {
+    return Make<Sword>("Minion", Entities::FactionType::Ally, Entities::EntityType::Minion);
+  }
 
   SpawnChannel weapon_;
   Entities::MinionSummoning summoning_;

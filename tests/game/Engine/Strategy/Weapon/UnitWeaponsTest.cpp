@@ -56,7 +56,8 @@ TEST_F(UnitWeaponsTest, EachKindAttacksOnTheUnitsCooldownThroughItsShootable) {
 TEST_F(UnitWeaponsTest, TheWizardSummonsOnItsOwnDelayBeforeItsBlast) {
   std::vector<std::string> order;
   MagicWeapon& weapon = SetupMagicWeapon(
-      *shootable_, 4.0F, false, [&order](const std::function<Entities::Entity*()>& /*spawn*/) { order.push_back("spawn"); },
+      *shootable_, 4.0F, false,
+      [&order](const std::function<Entities::Entity*()>& /*spawn*/) { order.push_back("spawn"); },
       [&order](const std::function<void()>& /*shot*/) { order.push_back("shot"); });
   weapon.BeginSpawn();
   weapon.BeginShoot(nullptr);

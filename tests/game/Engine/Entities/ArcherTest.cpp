@@ -1,0 +1,46 @@
+#include "Engine/Entities/Archer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Engine/FighterFixture.h"
+
+namespace Engine::testing {
+namespace {
+
+using Components::SoldierState;
+using Entities::EntityType;
+using Entities::FactionType;
+
+class ArcherTest : public FighterBattleTest {
+ protected:
+  // An archer holding its place at x -2 on its own tree, reaching 6.
+  SoldierUnitOf<Entities::Archer, Components::RangeDamageDealer> MakeArcher() {
+    auto archer = MakeFighter<Entities::Archer, Components::RangeDamageDealer>({.name = "Archer",
+                                                                                .position = {-2.0F, 0.0F, 0.0F},
+                                                                                .damage = 10.0F,
+                                                                                .sight = 6.0F,
+                                                                                .script = "behavior/Ranged",
+                                                                                .type = EntityType::Archer});
+    archer.soldier->DefensePosition = {-2.0F, 0.0F, 0.0F};
+    return archer;
+  }
+};
+
+TEST_F(ArcherTest, AnArcherShootsAnApproachingSwordFromWhereItStands) {
+  auto archer = MakeArcher();
+  SoldierUnit sword = MakeFighter<MeleeSoldier>(
+      {.name = "Sword", .side = FactionType::Enemy, .position = {9.0F, 0.0F, 0.0F}, .speed = 1.0F});
+  Play(30);
+  EXPECT_NE(archer.State(), SoldierState::Fight) << "nobody in reach yet";
+  sword.move->MoveToEnemy();
+  ASSERT_TRUE(PlayUntil([&] { return archer.State() == SoldierState::Fight; }));
+  EXPECT_LT(sword.X(), archer.X() + 6.0F) << "it waited for the sword to come in reach";
+  EXPECT_EQ(archer.soldier->Enemy(), sword.soldier);
+  ASSERT_TRUE(PlayUntil([&] { return sword.health->GetCurrentHealth() < 100.0F; })) << "its arrows reach the sword";
+  EXPECT_FLOAT_EQ(sword.health->GetCurrentHealth(), 90.0F);
+  EXPECT_GT(sword.X(), archer.X() + 1.0F) << "hit before the sword reached it";
+  EXPECT_NEAR(archer.X(), -2.0F, 0.01F) << "an archer does not approach";
+}
+
+}  // namespace
+}  // namespace Engine::testing
