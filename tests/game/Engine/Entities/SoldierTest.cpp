@@ -7,7 +7,9 @@
 #include "Engine/Components/Shootable.h"
 #include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Weapon/GoldSpawner.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "game/Engine/SoldierFixture.h"
+#include "game/Engine/Strategy/RemoteConfigFixture.h"
 #include "stage/behavior/BehaviorScript.h"
 #include "stage/behavior/BehaviorTree.h"
 #include "stage/behavior/TreeTaskRegistry.h"
@@ -189,6 +191,51 @@ TEST_F(SoldierFightTest, NoTargetFromBehindTheOwnBase) {
   EXPECT_FALSE(ally.soldier->FindNearestEnemy());
   ally.soldier->GetTransform().SetLocalPosition({-kBaseX, 0.0F, 0.0F});
   EXPECT_TRUE(ally.soldier->FindNearestEnemy());
+}
+
+TEST_F(SoldierFightTest, TheBehaviourSwitchesAreOnOnlyWhenTheirMemberIsOne) {
+  struct Case {
+    const char* text;
+    bool on;
+  };
+  const Case cases[] = {
+      {R"({"swordman_combo": 1, "beaten_thrown": 1, "attack_random_y": 1})", true},
+      {R"({"swordman_combo": 0, "beaten_thrown": 0, "attack_random_y": 0})", false},
+      {R"({"swordman_combo": 2, "beaten_thrown": 2, "attack_random_y": 2})", false},
+  };
+  for (const Case& c : cases) {
+    const Strategy::testing::ScopedRemoteText config("behavior_config_v2", c.text);
+    SoldierUnit thrower = MakeSoldier({.name = "Thrower"});
+    SoldierUnit target = MakeSoldier({.name = "Target", .side = FactionType::Enemy, .position = {1.0F, 0.0F, 0.0F}});
+    EXPECT_EQ(thrower.soldier->IsCombo, c.on) << c.text;
+    EXPECT_EQ(thrower.soldier->IsBeatenThrown, c.on) << c.text;
+    EXPECT_EQ(thrower.soldier->IsAttackRandomY, c.on) << c.text;
+    ASSERT_TRUE(thrower.soldier->FindNearestEnemy());
+    thrower.soldier->ThrowEnemy();
+    EXPECT_EQ(target.State() == SoldierState::Beaten, c.on) << c.text;
+    thrower.soldier->GetObject().Destroy();
+    target.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+class PeerBattle final : public Manager::IOnlineBattle {
+ public:
+  [[nodiscard]] int playerId() override { return 1; }
+};
+
+TEST_F(SoldierFightTest, OnlineALocalUnitIsHurtOnlyByWhatThePeerAnnouncesAndARemoteOneAlsoHere) {
+  PeerBattle battle;
+  stage::LifeAnchor life;
+  Manager::IOnlineBattle::Use(&battle, life.Watch());
+  SoldierUnit local = MakeSoldier({.name = "Local"});
+  SoldierUnit remote = MakeSoldier({.name = "Remote", .side = FactionType::Enemy, .position = {1.0F, 0.0F, 0.0F}});
+  local.receiver->TakeDamage(remote.soldier, 30.0F);
+  EXPECT_FLOAT_EQ(local.health->GetCurrentHealth(), 100.0F) << "the attacker's owner sends it";
+  local.receiver->TakeDameFromServer(30.0F);
+  EXPECT_FLOAT_EQ(local.health->GetCurrentHealth(), 70.0F);
+  remote.receiver->TakeDamage(local.soldier, 30.0F);
+  EXPECT_FLOAT_EQ(remote.health->GetCurrentHealth(), 70.0F);
 }
 
 }  // namespace
