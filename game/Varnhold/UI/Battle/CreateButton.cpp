@@ -18,26 +18,28 @@ EntityType CreateButton::SlotType(std::int32_t slot) {
   return kSlots[static_cast<std::size_t>(slot - kFirstSlot)];
 }
 
-void CreateButton::SetCost(std::int32_t cost) {
+void CreateButton::SetCost(int cost) {
   if (costText) costText->SetText(std::to_string(cost));
 }
 
-void CreateButton::UpdateCurrentEntityOnScene(std::int32_t total) {
+void CreateButton::UpdateCurrentEntityOnScene(int total) {
   if (totalPanel) totalPanel->SetActive(total != 0);
   if (totalText) totalText->SetText(std::to_string(total));
 }
 
-Engine::Components::Creating::CreateButtonView CreateButton::ProgressView() {
-  return {createProgress.Get(), [self = stage::Handle<CreateButton>(this)] {
-            if (self) self->HideCancelButton();
-          }};
+const Engine::Components::Creating::CreateButtonView* CreateButton::View() const {
+  // Built on each call, so a copied button hands out its own ring and cancel control.
+  view_ = {createProgress.Get(), [self = stage::Handle<const CreateButton>(this)] {
+             if (self) self->HideCancelButton();
+           }};
+  return &view_;
 }
 
-void CreateButton::ShowCancelButton() {
+void CreateButton::ShowCancelButton() const {
   if (cancelButton) cancelButton->GetObject().SetActive(true);
 }
 
-void CreateButton::HideCancelButton() {
+void CreateButton::HideCancelButton() const {
   if (cancelButton) cancelButton->GetObject().SetActive(false);
 }
 

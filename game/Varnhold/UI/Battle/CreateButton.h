@@ -7,6 +7,7 @@
 
 #include "Engine/Components/Creating.h"
 #include "Engine/Entities/EntityType.h"
+#include "Varnhold/UI/Battle/ICreateButton.h"
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 #include "stage/ui/Button.h"
@@ -15,7 +16,7 @@
 
 namespace Varnhold::UI {
 
-class CreateButton final : public stage::ComponentOf<CreateButton> {
+class CreateButton final : public stage::ComponentOf<CreateButton>, public ICreateButton {
  public:
   static constexpr std::int32_t kFirstSlot = 1;
   static constexpr std::int32_t kLastSlot = 7;
@@ -34,16 +35,21 @@ class CreateButton final : public stage::ComponentOf<CreateButton> {
   stage::Handle<stage::Image> createProgress;
   stage::Handle<stage::Button> cancelButton;
 
-  void SetCost(std::int32_t cost);
+  [[nodiscard]] stage::Liveness ButtonLife() const override { return Life(); }
+  void SetCost(int cost) override;
   // The badge shows while the kind has allied units on the field.
-  void UpdateCurrentEntityOnScene(std::int32_t total);
+  void UpdateCurrentEntityOnScene(int total) override;
   [[nodiscard]] stage::Image* GetProgress() const { return createProgress.Get(); }
-  // What the kind's training queue drives: the ring and the cancel control.
-  [[nodiscard]] Engine::Components::Creating::CreateButtonView ProgressView();
-  void ShowCancelButton();
-  void HideCancelButton();
+  // What the kind's training queue drives: the ring and the cancel control. Valid while the
+  // button lives.
+  [[nodiscard]] const Engine::Components::Creating::CreateButtonView* View() const override;
+  void ShowCancelButton() const;
+  void HideCancelButton() const;
   // Not tappable, no cost, "Level {0}" on the locked overlay.
   void SetLocked(std::int32_t level);
+
+ private:
+  mutable Engine::Components::Creating::CreateButtonView view_;
 };
 
 }  // namespace Varnhold::UI

@@ -11,6 +11,7 @@
 #include "Varnhold/Manager/Platform/InAppUpdate.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/Record.h"
+#include "game/Varnhold/Manager/Scenes/SceneLoaderFixture.h"
 #include "Varnhold/Manager/Scenes/DefaultSceneLoader.h"
 #include "Varnhold/Manager/Scenes/Loading.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -59,15 +60,7 @@ class MainMenuTest : public UI::Testing::MenuTest {
     stage::SceneRegistry::Register(MainMenu::kUpgradeScene, [](stage::Scene& scene) {
       scene.CreateObject("UpgradeScene").AddComponent<UpgradeArrivalProbe>();
     });
-    auto loader = std::make_unique<Manager::DefaultSceneLoader>();
-    loader_ = loader.get();
-    ServiceLocator::Register<Manager::DefaultSceneLoader>(std::move(loader));
-    stage::Object& overlay = stage::Object::Create("Loading");
-    overlay.AddComponent<stage::RectTransform>();
-    auto& loading = overlay.AddComponent<Manager::Loading>();
-    loading.canvasGroup = &overlay.AddComponent<stage::CanvasGroup>();
-    overlay.DontDestroyOnLoad();
-    loader_->SetLoading(&loading, loading.Life());
+    loader_ = &Manager::Testing::RegisterSceneLoaderWithOverlay();
     // The template service lives on the launch scene's manager object, kept across scenes.
     stage::Object::Find("Managers")->DontDestroyOnLoad();
   }

@@ -67,8 +67,10 @@ TEST_F(CreateButtonTest, ALockedButtonTakesNoTapHidesItsCostAndNamesItsLevel) {
 TEST_F(CreateButtonTest, TheQueueDrivesTheRingAndHidesTheCancelControlThroughItsView) {
   button_->ShowCancelButton();
   EXPECT_TRUE(button_->cancelButton->GetObject().ActiveSelf());
-  const auto view = button_->ProgressView();
+  const ICreateButton& asDriven = *button_;
+  const auto view = *asDriven.View();
   EXPECT_EQ(view.createProgress, button_->GetProgress());
+  EXPECT_TRUE(asDriven.ButtonLife().Alive());
   view.hideCancelButton();
   EXPECT_FALSE(button_->cancelButton->GetObject().ActiveSelf());
   button_->GetObject().Destroy();

@@ -12,16 +12,13 @@
 #include "Varnhold/Dialog/Battle/DialogVictoryAnim.h"
 #include "Varnhold/Dialog/Menu/DialogShop.h"
 #include "Varnhold/Manager/PlayerData/GameDifficultManager.h"
-#include "Varnhold/Manager/Scenes/DefaultSceneLoader.h"
-#include "Varnhold/Manager/Scenes/Loading.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
 #include "game/Varnhold/Dialog/Battle/BattleDialogsWorld.h"
+#include "game/Varnhold/Manager/Scenes/SceneLoaderFixture.h"
 #include "stage/core/SceneManager.h"
 #include "stage/core/SceneRegistry.h"
-#include "stage/ui/CanvasGroup.h"
-#include "stage/ui/RectTransform.h"
 
 namespace Varnhold::UI {
 namespace {
@@ -61,15 +58,7 @@ class LevelSceneEndTest : public Dialog::Testing::BattleDialogsTest {
       scene.CreateObject("UpgradeScene").AddComponent<Scene::UpgradeScene>().SetEnabled(false);
     });
     stage::SceneRegistry::Register(kLevelScene, [](stage::Scene& scene) { scene.CreateObject("NewBattle"); });
-    auto loader = std::make_unique<Manager::DefaultSceneLoader>();
-    Manager::DefaultSceneLoader& loader_ = *loader;
-    ServiceLocator::Register<Manager::DefaultSceneLoader>(std::move(loader));
-    stage::Object& overlay = stage::Object::Create("Loading");
-    overlay.AddComponent<stage::RectTransform>();
-    auto& loading = overlay.AddComponent<Manager::Loading>();
-    loading.canvasGroup = &overlay.AddComponent<stage::CanvasGroup>();
-    overlay.DontDestroyOnLoad();
-    loader_.SetLoading(&loading, loading.Life());
+    (void)Manager::Testing::RegisterSceneLoaderWithOverlay();
     for (stage::Object* kept : {stage::Object::Find("Managers"), &canvas_->GetObject()}) kept->DontDestroyOnLoad();
     scene_ = &stage::Object::Create("LevelScene").AddComponent<TestLevelScene>();
     scene_->canvas = canvas_;
