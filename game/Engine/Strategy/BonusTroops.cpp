@@ -20,9 +20,10 @@ void BonusTroops::CreateStartingTroops() const {
 
 void BonusTroops::CheckDefeatBonus(float allyStatueFraction) const {
   if (allyStatueFraction <= kSwordsAtFraction) {
-    stage::Log::Info("BonusSwordman " + std::to_string(bonus_.BonusSwordman()));
-    stage::Log::Info("BonusHealer " + std::to_string(bonus_.BonusHealer()));
-    stage::Log::Info("BonusGiant " + std::to_string(bonus_.BonusGiant()));
+    // At debug level: below half health every blow the statue takes writes these lines.
+    stage::Log::Debug("BonusSwordman " + std::to_string(bonus_.BonusSwordman()));
+    stage::Log::Debug("BonusHealer " + std::to_string(bonus_.BonusHealer()));
+    stage::Log::Debug("BonusGiant " + std::to_string(bonus_.BonusGiant()));
     Bring({EntityType::Sword, &BonusManager::BonusSwordman, &BonusManager::SetBonusSwordman, false,
            DefeatBonus::Reinforcement});
     Bring({EntityType::Healer, &BonusManager::BonusHealer, &BonusManager::SetBonusHealer, false, std::nullopt});
