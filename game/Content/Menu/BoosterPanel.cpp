@@ -9,6 +9,7 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialUpgrade.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/CanvasGroup.h"
 
@@ -250,6 +251,8 @@ void PlayButton(stage::Object& screen, ShopBooster& panel) {
   panel.handOnPlay = &hand.GetObject();
 }
 
+// The upgrade lesson's pointer on the menu: a callout beside the upgrade entry and a framed copy of
+// the entry over the real one, both leading to the upgrade screen.
 void TutorialWidget(stage::Object& screen, ShopBooster& panel) {
   stage::RectTransform& widget = Plate(screen, "WidgetTutorial", {{220.0F, 80.0F}, {270.0F, 186.0F}, {0.0F, 0.5F}});
   IconImage(widget.GetObject(), "Arrow", kUpgradeIcon, {{56.0F, 56.0F}, {-76.0F, 0.0F}})
@@ -257,6 +260,18 @@ void TutorialWidget(stage::Object& screen, ShopBooster& panel) {
       .SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
   Localized(Art::Label(widget.GetObject(), "Label", "", 26, Art::kGold, {{140.0F, 60.0F}, {24.0F, 0.0F}}), "upgrade");
   Bind(widget.GetObject().AddComponent<stage::Button>(), panel, &ShopBooster::OnTutorialUpgradeClicked);
+  auto& pointer = widget.GetObject().AddComponent<Varnhold::UI::WidgetTutorialUpgrade>();
+  const stage::Vector2 entrySize{132.0F, 112.0F};
+  stage::RectTransform& frame = Art::Panel(widget.GetObject(), "ButtonUpgrade", kHighlightGold,
+                                           {{entrySize.x + 12.0F, entrySize.y + 12.0F}, {-186.0F, 0.0F}});
+  stage::Text* label = nullptr;
+  stage::Button& copy = IconButton(frame.GetObject(), "Copy", kUpgradeIcon, {entrySize, {0.0F, 0.0F}}, &label);
+  Localized(*label, "upgrade");
+  Bind(copy, panel, &ShopBooster::OnTutorialUpgradeClicked);
+  stage::Image& hand = IconImage(frame.GetObject(), "Hand", kHandIcon, {{84.0F, 84.0F}, {70.0F, -62.0F}});
+  hand.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 40.0F});
+  pointer.buttonUpgrade = &frame.GetObject();
+  pointer.buttonUpgradeOrigin = &panel.upgradeButton->GetObject();
   widget.GetObject().SetActive(false);
   panel.widgetTutorial = &widget.GetObject();
 }

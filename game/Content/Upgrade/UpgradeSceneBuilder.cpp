@@ -13,6 +13,7 @@
 #include "Content/Menu/MenuIcons.h"
 #include "Content/Upgrade/UpgradeIcons.h"
 #include "Content/Upgrade/UpgradeRow.h"
+#include "Content/Upgrade/UpgradeTutorial.h"
 #include "Varnhold/Scene/SceneUpgrade.h"
 #include "Varnhold/Scene/Upgrade/UpgradeControl.h"
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
@@ -62,7 +63,8 @@ stage::Button& IconPill(stage::Object& parent, std::string name, const stage::Co
   return button;
 }
 
-void TopBar(stage::Object& screen, UpgradeScene& controller) {
+// Returns the point count, which the upgrade lesson points at.
+stage::Object& TopBar(stage::Object& screen, UpgradeScene& controller) {
   stage::Button& back =
       Menu::IconButton(screen, "BackButton", Menu::kBallIcon, {{84.0F, 72.0F}, {60.0F, -48.0F}, {0.0F, 1.0F}}, nullptr);
   Art::Label(back.GetObject(), "Arrow", "<", 44, Art::kGold, {{84.0F, 72.0F}, {-2.0F, 2.0F}});
@@ -83,6 +85,7 @@ void TopBar(stage::Object& screen, UpgradeScene& controller) {
   Localized(*empireLabel, "empire");
   Menu::Bind(empire, controller, &UpgradeScene::OnEmpireButtonClicked);
   controller.gemBar = &Menu::CurrencyBar(screen);
+  return points.GetObject();
 }
 
 // The selected skill: icon, name, level, description, bonus, price and points.
@@ -200,7 +203,7 @@ void BuildUpgradeScene(stage::Scene& scene) {
   auto& controller = controllerObject.AddComponent<UpgradeScene>();
   controller.canvasGroup = &group;
   controller.canvasDialog = dialogs.GetComponent<stage::Canvas>();
-  TopBar(screen, controller);
+  stage::Object& points = TopBar(screen, controller);
 
   stage::Object& rows = Group(screen, "EntityLayout", {{760.0F, 620.0F}, {400.0F, -404.0F}, {0.0F, 1.0F}});
   controller.entityLayout = &rows;
@@ -216,6 +219,7 @@ void BuildUpgradeScene(stage::Scene& scene) {
   DetailPanel(detail.GetObject(), controller);
   TimedArea(detail.GetObject(), controller, control);
   PlayBar(screen, controller);
+  BuildUpgradeTutorial(screen, controller, points);
 }
 
 }  // namespace Content::Upgrade

@@ -40,6 +40,19 @@ class DialogScreenTest : public ::testing::Test {
   // returns the dialog templates for the template service.
   template <typename Register>
   void Start(int widthPx, int heightPx, Register registerTemplates) {
+    OpenScreen(widthPx, heightPx);
+    RegisterServices();
+    stage::Object::Create("Managers").AddComponent<Varnhold::Manager::PrefabManager>().inputDialog =
+        registerTemplates();
+    Frame();
+    Varnhold::Manager::ServiceLocator::CompleteInitialization();
+    stage::Object& canvasObject = stage::Object::Create("CanvasDialog");
+    Art::MakeCanvas(canvasObject, 10);
+    canvas_ = canvasObject.GetComponent<stage::Canvas>();
+  }
+  void Stop() { CloseScreen(); }
+  // A fresh engine with render, UI and tweens on an offscreen screen of that size, and no services.
+  void OpenScreen(int widthPx, int heightPx) {
     Varnhold::Manager::ServiceLocator::Reset();
     Varnhold::Manager::Module::Reset();
     screenWidthPx_ = widthPx;
@@ -50,16 +63,8 @@ class DialogScreenTest : public ::testing::Test {
     stage::TweenManager::Main().AttachTo(*engine_);
     ui_ = std::make_unique<stage::UiSystem>(*render_);
     ui_->AttachTo(*engine_);
-    RegisterServices();
-    stage::Object::Create("Managers").AddComponent<Varnhold::Manager::PrefabManager>().inputDialog =
-        registerTemplates();
-    Frame();
-    Varnhold::Manager::ServiceLocator::CompleteInitialization();
-    stage::Object& canvasObject = stage::Object::Create("CanvasDialog");
-    Art::MakeCanvas(canvasObject, 10);
-    canvas_ = canvasObject.GetComponent<stage::Canvas>();
   }
-  void Stop() {
+  void CloseScreen() {
     stage::TweenManager::Main().KillAll();
     ui_.reset();
     render_.reset();

@@ -124,7 +124,9 @@ void UpgradeControl::UpdatePanels() {
   HideAll();
   const auto* entry = queue_->Find(upgradeScene->EntityChoice(), upgradeScene->SkillChoice());
   if (entry == nullptr) {
-    SetActive(CanStartUpgrade() ? upgradeButton : fullQueuePanel, true);
+    // A free upgrade is applied at once and needs no room in the queue.
+    const bool free = upgradeScene->GetUpgradeCost() == 0;
+    SetActive(CanStartUpgrade() || free ? upgradeButton : fullQueuePanel, true);
     return;
   }
   const stage::TimeSpan left = entry->TimeLeft(queue_->Calendar());

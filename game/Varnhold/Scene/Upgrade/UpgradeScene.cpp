@@ -473,8 +473,27 @@ std::string UpgradeScene::GetEntityNameKey(EntityType kind) {
 }
 
 void UpgradeScene::ShowTutorialUpgrade() {
-  // The lesson's widgets come with the tutorial; the player is pointed at the free upgrade.
-  OnSkillClicked(EntityType::Statue, 0, "");
+  const stage::Handle<UpgradeScene> self(this);
+  if (widgetTutorialUpgradePoints) {
+    widgetTutorialUpgradePoints->SetOnDidHide([self] {
+      if (self && self->widgetTutorialStep1) self->widgetTutorialStep1->GetObject().SetActive(true);
+    });
+  }
+  if (widgetTutorialStep1) {
+    widgetTutorialStep1->SetOnSkillCallback([self](const std::string& icon) {
+      if (!self) return;
+      self->OnSkillClicked(EntityType::Statue, 0, icon);
+      if (self->widgetTutorial) self->widgetTutorial->GetObject().SetActive(true);
+    });
+  }
+  if (widgetTutorialUpgradePoints) widgetTutorialUpgradePoints->GetObject().SetActive(true);
+  // The play hand is offered again once the lesson's upgrade is made.
+  Store().SetIsHadShowHand(false);
+}
+
+void UpgradeScene::OnTutorialUpgradeClicked() {
+  if (widgetTutorial) widgetTutorial->GetObject().SetActive(false);
+  OnUpgradeButtonClicked();
 }
 
 void UpgradeScene::ShowHandOnPlay() { SetActive(handOnPlay, true); }

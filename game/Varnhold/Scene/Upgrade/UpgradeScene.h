@@ -15,6 +15,9 @@
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
 #include "Varnhold/Scene/Menu/UpgradeSceneArrival.h"
 #include "Varnhold/UI/Menu/GemBar.h"
+#include "Varnhold/UI/Tutorial/WidgetTurorialUpgradePoints.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialFreeUpgrade.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialFreeUpgradeStep1.h"
 #include "Varnhold/UI/Upgrade/EntityUpgrade.h"
 #include "stage/base/TimeSpan.h"
 #include "stage/core/Handle.h"
@@ -57,6 +60,10 @@ class UpgradeScene final : public stage::ComponentOf<UpgradeScene, UpgradeSceneA
   stage::Handle<UpgradeControl> upgradeControl;
   stage::Handle<stage::Text> upgradePointsText;
   stage::Handle<stage::Object> handOnPlay;
+  // The upgrade lesson's three steps, inactive until the lesson starts.
+  stage::Handle<UI::WidgetTurorialUpgradePoints> widgetTutorialUpgradePoints;
+  stage::Handle<UI::WidgetTutorialFreeUpgradeStep1> widgetTutorialStep1;
+  stage::Handle<UI::WidgetTutorialFreeUpgrade> widgetTutorial;
 
   [[nodiscard]] stage::Canvas* Canvas() const { return canvasDialog.Get(); }
   [[nodiscard]] UI::GemBar* GemBar() const { return gemBar.Get(); }
@@ -78,7 +85,8 @@ class UpgradeScene final : public stage::ComponentOf<UpgradeScene, UpgradeSceneA
   [[nodiscard]] std::int32_t GetCurrentLevel(Engine::Entities::EntityType kind, std::int32_t index) const;
   void UpdateButtonUpgrade(bool value);
   void OnUpgradeButtonClicked();
-  void OnTutorialUpgradeClicked() { OnUpgradeButtonClicked(); }
+  // The lesson's copy of the upgrade button.
+  void OnTutorialUpgradeClicked();
   void OnUpgradeCompleted(Engine::Entities::EntityType kind, std::int32_t index);
   void ShowUpgradingSkill(Engine::Entities::EntityType kind, std::int32_t index, stage::TimeSpan timeLeft, bool isShow);
   void OnPlayButtonClicked();
@@ -100,6 +108,7 @@ class UpgradeScene final : public stage::ComponentOf<UpgradeScene, UpgradeSceneA
   // The row title key; empty for a kind without a row.
   [[nodiscard]] static std::string GetEntityNameKey(Engine::Entities::EntityType kind);
 
+  // The upgrade lesson: the points, then the statue's first skill, then the upgrade button.
   void ShowTutorialUpgrade() override;
   void ShowHandOnPlay() override;
 

@@ -4,123 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <cmath>
 #include <string>
 
-#include "Content/LaunchBuilders.h"
-#include "Content/LaunchContent.h"
+#include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/Upgrade/DialogEmpire.h"
 #include "Varnhold/Dialog/Upgrade/DialogSkins.h"
-#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/Record.h"
-#include "Varnhold/Manager/PlayerData/StoreManager.h"
-#include "Varnhold/Manager/PlayerData/UpgradeManager.h"
-#include "Varnhold/Manager/PlayerRecord/Module.h"
-#include "Varnhold/Manager/Scenes/PrefabManager.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
-#include "Varnhold/Manager/Startup/StartupSequence.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/Manager/Upgrade/UpgradeQueue.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/Upgrade/UpgradeControl.h"
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
-#include "stage/audio/AudioSystem.h"
-#include "stage/base/Clock.h"
-#include "stage/base/Log.h"
-#include "stage/core/Object.h"
-#include "stage/core/Engine.h"
-#include "stage/core/SceneManager.h"
-#include "stage/core/Templates.h"
-#include "stage/render/OffscreenBackend.h"
-#include "stage/render/RenderSystem.h"
-#include "stage/sdk/StandIns.h"
-#include "stage/task/TaskScheduler.h"
-#include "stage/tween/TweenManager.h"
-#include "stage/ui/UiSystem.h"
+#include "game/Content/StartedScreenFixture.h"
 
 namespace Content::Upgrade {
 namespace {
 
 using Engine::Entities::EntityType;
-using Varnhold::Manager::ServiceLocator;
 using Varnhold::Scene::UpgradeControl;
 using Varnhold::Scene::UpgradeScene;
 
-class UpgradeSceneTest : public ::testing::Test {
+class UpgradeSceneTest : public Testing::StartedScreenTest {
  protected:
-  static constexpr double kFrameSeconds = 0.05;
-
-  void Start(int widthPx, int heightPx) {
-    stage::TaskScheduler::Main().Reset();
-    ServiceLocator::Reset();
-    Varnhold::Manager::Module::Reset();
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    engine_ = std::make_unique<stage::Engine>();
-    render_ = std::make_unique<stage::RenderSystem>(stage::OffscreenBackend::Open(widthPx, heightPx));
-    render_->AttachTo(*engine_);
-    stage::TweenManager::Main().AttachTo(*engine_);
-    ui_ = std::make_unique<stage::UiSystem>(*render_);
-    ui_->AttachTo(*engine_);
-    RegisterLaunchContent();
-    // The loading overlay that play goes through, bound to the scene loader as start-up ends.
-    (void)stage::Templates::Instantiate(kLoadingTemplate);
-    // The dialog templates the screen opens its dialogs from, registered as start-up ends.
-    stage::Object& managers = stage::Object::Create("Manager");
-    Launch::AddDialogTemplates(managers.AddComponent<Varnhold::Manager::PrefabManager>().inputDialog);
-    managers.DontDestroyOnLoad();
-    Frame();
-    Varnhold::Manager::StartupSequence::Install();
-    const auto started = ServiceLocator::Initialize();
-    for (int frame = 0; frame < 2000 && !started.IsDone(); ++frame) {
-      stage::AudioSystem::Current().WaitForLoads();
-      Frame();
-    }
-    ASSERT_TRUE(started.IsDone());
-  }
-  void TearDown() override {
-    stage::TweenManager::Main().KillAll();
-    ui_.reset();
-    render_.reset();
-    engine_.reset();
-    stage::TaskScheduler::Main().Reset();
-    ServiceLocator::Reset();
-    Varnhold::Manager::Module::Reset();
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
-  }
-
-  void Frame() {
-    clock_.Clock().Advance(kFrameSeconds);
-    engine_->Tick(kFrameSeconds);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
   UpgradeScene& Open() {
-    engine_->Scenes().LoadScene("UpgradeScene");
-    Frames(10);
-    auto* scene = stage::SceneManager::Main().FindFirstObjectOfType<UpgradeScene>();
+    auto* scene = OpenScene<UpgradeScene>("UpgradeScene");
     EXPECT_NE(scene, nullptr);
     return *scene;
   }
-  void Shoot(const std::string& name) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
-    EXPECT_TRUE(render_->SaveScreenshot(path.string())) << path;
-  }
-  static Varnhold::Manager::StoreManager& Store() { return ServiceLocator::Resolve<Varnhold::Manager::StoreManager>(); }
-  static Varnhold::Manager::LevelStoreManager& Levels() {
-    return ServiceLocator::Resolve<Varnhold::Manager::LevelStoreManager>();
-  }
-  static Varnhold::Manager::UpgradeManager& Upgrades() {
-    return ServiceLocator::Resolve<Varnhold::Manager::UpgradeManager>();
-  }
-
-  stage::sdk::ScopedStandIns standIns_{stage::sdk::StandInSettings{}};
-  stage::ScopedVirtualClock clock_;
-  stage::ScopedLogCapture log_;
-  std::unique_ptr<stage::Engine> engine_;
-  std::unique_ptr<stage::RenderSystem> render_;
-  std::unique_ptr<stage::UiSystem> ui_;
 };
 
 TEST_F(UpgradeSceneTest, AUnitSelectedWithATimedUpgradeRunning) {
@@ -368,6 +278,85 @@ TEST_F(UpgradeSceneTest, TheEmpireChosenInItsDialogDecidesWhetherTheRowsShow) {
   Frames(10);
   EXPECT_EQ(Varnhold::Manager::Record::SelectedEmpire(), "roman");
   EXPECT_FALSE(Shown(scene.entityLayout));
+}
+
+bool SitsOver(const stage::Handle<stage::Object>& pointer, const stage::Object& control) {
+  const stage::Vector3 a = pointer->GetTransform().Position();
+  const stage::Vector3 b = control.GetTransform().Position();
+  return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F;
+}
+
+// With two paid upgrades running the lesson's upgrade still goes through: it is free and needs no
+// room in the queue, so the point it takes is never lost.
+TEST_F(UpgradeSceneTest, TheUpgradeLessonLeadsFromThePointsToTheFreeStatueUpgrade) {
+  for (const auto& size : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    Start(size.first, size.second);
+    SaveRunning(EntityType::Miner, 1, 4, 30.0);
+    SaveRunning(EntityType::Sword, 1, 4, 30.0);
+    Levels().SetUpgradePoints(1);
+    Store().SetIsHadShowHand(true);
+    UpgradeScene& scene = Open();
+    scene.ShowTutorialUpgrade();
+    EXPECT_FALSE(Store().IsHadShowHand());
+    auto& points = *scene.widgetTutorialUpgradePoints;
+    ASSERT_TRUE(points.GetObject().ActiveSelf());
+    EXPECT_FALSE(Shown(points.upgradePoint));  // placed and shown only once the frame is laid out
+    Frame();
+    EXPECT_TRUE(Shown(points.upgradePoint));
+    EXPECT_TRUE(SitsOver(points.upgradePoint, *points.upgradePointOrigin));
+    EXPECT_EQ(points.upgradePointText->GetText(), "1");
+    Frames(2);
+    Shoot("upgrade_lesson_points_" + std::to_string(size.first));
+
+    points.Hide();
+    auto& step1 = *scene.widgetTutorialStep1;
+    EXPECT_FALSE(points.GetObject().ActiveSelf());
+    ASSERT_TRUE(step1.GetObject().ActiveSelf());
+    Frame();
+    EXPECT_TRUE(SitsOver(step1.skillButton, *step1.skillButtonOrigin));
+    step1.OnSkillButtonClicked();
+    EXPECT_FALSE(step1.GetObject().ActiveSelf());
+    EXPECT_EQ(scene.EntityChoice(), EntityType::Statue);
+    EXPECT_EQ(scene.SkillChoice(), 0);
+    EXPECT_TRUE(Shown(scene.skillFree));
+
+    auto& upgrade = *scene.widgetTutorial;
+    ASSERT_TRUE(upgrade.GetObject().ActiveSelf());
+    Frame();
+    EXPECT_TRUE(SitsOver(upgrade.buttonFree, *upgrade.buttonFreeOrigin));
+    EXPECT_TRUE(Shown(scene.upgradeControl->upgradeButton));  // the free upgrade needs no room in the queue
+    Frames(2);
+    Shoot("upgrade_lesson_free_" + std::to_string(size.first));
+    scene.OnTutorialUpgradeClicked();
+    EXPECT_FALSE(upgrade.GetObject().ActiveSelf());
+    EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Statue)[0], 1);
+    EXPECT_EQ(Levels().UpgradePoints(), 0);
+    EXPECT_TRUE(Store().IsHadTutorialUpgrade());
+    EXPECT_TRUE(Shown(scene.handOnPlay));
+    TearDown();
+  }
+}
+
+TEST_F(UpgradeSceneTest, WithoutAPointTheLessonEndsUndoneAndCanStartAgain) {
+  Start(1280, 720);
+  Levels().SetUpgradePoints(0);
+  UpgradeScene& scene = Open();
+  scene.ShowTutorialUpgrade();
+  Frame();
+  scene.widgetTutorialUpgradePoints->Hide();
+  Frame();
+  scene.widgetTutorialStep1->OnSkillButtonClicked();
+  Frame();
+  scene.OnTutorialUpgradeClicked();
+  Frames(10);
+  EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogNotEnough>(), nullptr);
+  EXPECT_FALSE(Store().IsHadTutorialUpgrade());
+  EXPECT_EQ(Upgrades().GetSkills().count(EntityType::Statue) == 0 ? 0 : Upgrades().GetSkills().at(EntityType::Statue)[0], 0);
+  for (const stage::Object* widget : {&scene.widgetTutorialUpgradePoints->GetObject(),
+                                      &scene.widgetTutorialStep1->GetObject(), &scene.widgetTutorial->GetObject()}) {
+    EXPECT_FALSE(widget->ActiveSelf());
+  }
+  EXPECT_FALSE(Shown(scene.handOnPlay));
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// A screen of the game on a real offscreen screen, over the game's own services after a full
+// start-up (the loading overlay and the dialog templates included), on the virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/Content/DialogScreenFixture.h"
+#include "Content/LaunchBuilders.h"
+#include "Content/LaunchContent.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
+#include "Varnhold/Manager/PlayerData/UpgradeManager.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Startup/StartupSequence.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "stage/audio/AudioSystem.h"
+#include "stage/core/Object.h"
+#include "stage/core/SceneManager.h"
+#include "stage/core/Templates.h"
+#include "stage/sdk/StandIns.h"
+#include "stage/task/TaskScheduler.h"
+
+namespace Content::Testing {
+
+class StartedScreenTest : public DialogScreenTest {
+ protected:
+  void Start(int widthPx, int heightPx) {
+    stage::TaskScheduler::Main().Reset();
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    OpenScreen(widthPx, heightPx);
+    RegisterLaunchContent();
+    // The loading overlay that play goes through, bound to the scene loader as start-up ends.
+    (void)stage::Templates::Instantiate(kLoadingTemplate);
+    // The dialog templates the screens open their dialogs from, registered as start-up ends.
+    stage::Object& managers = stage::Object::Create("Manager");
+    Launch::AddDialogTemplates(managers.AddComponent<Varnhold::Manager::PrefabManager>().inputDialog);
+    managers.DontDestroyOnLoad();
+    Frame();
+    Varnhold::Manager::StartupSequence::Install();
+    const auto started = Varnhold::Manager::ServiceLocator::Initialize();
+    for (int frame = 0; frame < 2000 && !started.IsDone(); ++frame) {
+      stage::AudioSystem::Current().WaitForLoads();
+      Frame();
+    }
+    ASSERT_TRUE(started.IsDone());
+  }
+  void TearDown() override {
+    CloseScreen();
+    stage::TaskScheduler::Main().Reset();
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+
+  // Loads a scene and lets it start; its controller of type T, or null.
+  template <typename T>
+  T* OpenScene(const std::string& name) {
+    engine_->Scenes().LoadScene(name);
+    Frames(10);
+    return stage::SceneManager::Main().FindFirstObjectOfType<T>();
+  }
+  static Varnhold::Manager::StoreManager& Store() {
+    return Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::StoreManager>();
+  }
+  static Varnhold::Manager::LevelStoreManager& Levels() {
+    return Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::LevelStoreManager>();
+  }
+  static Varnhold::Manager::UpgradeManager& Upgrades() {
+    return Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::UpgradeManager>();
+  }
+
+  stage::sdk::ScopedStandIns standIns_{stage::sdk::StandInSettings{}};
+};
+
+}  // namespace Content::Testing
