@@ -21,6 +21,8 @@ void BuildLoadingOverlay(stage::Object& root);
 void BuildUiRoot(stage::Scene& scene);
 // The object kept across scenes that holds the template service and the hourly gift.
 void BuildManagerObject(stage::Scene& scene);
+// Those two services on an object of the caller's.
+void AddManagers(stage::Object& managers);
 // Drifting embers over the battlefield, started pre-warmed.
 void BuildEmbers(stage::Scene& scene);
 

@@ -4,11 +4,15 @@
 
 namespace Content::Launch {
 
-void BuildManagerObject(stage::Scene& scene) {
-  stage::Object& managers = scene.CreateObject("Manager");
+void AddManagers(stage::Object& managers) {
   auto& prefabs = managers.AddComponent<Varnhold::Manager::PrefabManager>();
   AddDialogTemplates(prefabs.inputDialog);
   managers.AddComponent<Varnhold::Manager::HourlyDataManager>(HourlyRewardChain());
+}
+
+void BuildManagerObject(stage::Scene& scene) {
+  stage::Object& managers = scene.CreateObject("Manager");
+  AddManagers(managers);
   managers.DontDestroyOnLoad();
 }
 

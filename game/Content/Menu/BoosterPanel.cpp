@@ -9,6 +9,10 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/UI/Menu/HourlyGiftButton.h"
+#include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
+#include "Varnhold/UI/Menu/TabSystem.h"
+#include "Varnhold/UI/Menu/UpgradeButton.h"
 #include "Varnhold/UI/Tutorial/WidgetTutorialUpgrade.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/CanvasGroup.h"
@@ -175,10 +179,11 @@ void BuyConfirm(stage::Object& window, ShopBooster& panel) {
   panel.buyConfirm = &shade.GetObject();
 }
 
+// `icon` is handed the entry's icon (the gift entries bounce it).
 MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::string& sprite, std::string textId,
-                       std::int32_t unlockLevel, float y, stage::Text** label) {
+                       std::int32_t unlockLevel, float y, stage::Text** label, stage::Image** icon = nullptr) {
   stage::Button& button =
-      IconButton(screen, std::move(name), sprite, {{132.0F, 112.0F}, {84.0F, y}, {0.0F, 0.5F}}, label);
+      IconButton(screen, std::move(name), sprite, {{132.0F, 112.0F}, {84.0F, y}, {0.0F, 0.5F}}, label, icon);
   Localized(**label, std::move(textId));
   stage::Object& object = button.GetObject();
   auto& entry = object.AddComponent<MenuEntryButton>();
@@ -188,8 +193,8 @@ MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::strin
   lock.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   IconImage(lock.GetObject(), "LockIcon", kLockIcon, {{52.0F, 52.0F}, {0.0F, 8.0F}});
   entry.lockObject = &lock.GetObject();
-  stage::RectTransform& dot =
-      Art::Panel(object, "Reminder", Dialogs::kButtonRed, {{24.0F, 24.0F}, {58.0F, 48.0F}}, 2.0F);
+  stage::Image& dot = IconImage(object, "Reminder", kBallIcon, {{30.0F, 30.0F}, {56.0F, 46.0F}});
+  dot.SetColor(Dialogs::kButtonRed);
   dot.GetObject().SetActive(false);
   entry.reminder = &dot.GetObject();
   return entry;
@@ -197,19 +202,27 @@ MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::strin
 
 void MenuEntries(stage::Object& screen, ShopBooster& panel) {
   stage::Text* label = nullptr;
+  stage::Image* box = nullptr;
   panel.upgradeButton =
       &Entry(screen, "UpgradeButton", kUpgradeIcon, "upgrade", LevelStoreManager::UpgradeUnlock, 186.0F, &label);
   panel.upgradeText = label;
+  panel.upgradeButton->GetObject().AddComponent<Varnhold::UI::UpgradeButton>().entry = panel.upgradeButton;
   Bind(*panel.upgradeButton->button, panel, &ShopBooster::OnUpgradeButtonClicked);
   panel.shopButton = &Entry(screen, "ShopButton", kShopIcon, "shop", LevelStoreManager::ShopUnlock, 62.0F, &label);
   Bind(*panel.shopButton->button, panel, &ShopBooster::OnShopButtonClicked);
   panel.subscriptionGiftButton = &Entry(screen, "SubscriptionGiftButton", kGiftIcon, "subscription",
-                                        LevelStoreManager::SubscriptionUnlock, -62.0F, &label);
+                                        LevelStoreManager::SubscriptionUnlock, -62.0F, &label, &box);
   panel.subscriptionText = label;
+  auto& giftTrack = panel.subscriptionGiftButton->GetObject().AddComponent<Varnhold::UI::SubscriptionGiftButton>();
+  giftTrack.entry = panel.subscriptionGiftButton;
+  giftTrack.boxImage = &box->GetObject();
   Bind(*panel.subscriptionGiftButton->button, panel, &ShopBooster::OnSubscriptionGiftButtonClicked);
-  panel.hourlyGiftButton =
-      &Entry(screen, "HourlyGiftButton", kHourlyIcon, "hourly_gift", LevelStoreManager::HourlyUnlock, -186.0F, &label);
+  panel.hourlyGiftButton = &Entry(screen, "HourlyGiftButton", kHourlyIcon, "hourly_gift",
+                                  LevelStoreManager::HourlyUnlock, -186.0F, &label, &box);
   panel.hourlyGiftText = label;
+  auto& hourly = panel.hourlyGiftButton->GetObject().AddComponent<Varnhold::UI::HourlyGiftButton>();
+  hourly.entry = panel.hourlyGiftButton;
+  hourly.boxImage = &box->GetObject();
   Bind(*panel.hourlyGiftButton->button, panel, &ShopBooster::OnHourlyGiftButtonClicked);
 }
 
@@ -305,10 +318,12 @@ ShopBooster& PanelCore(stage::Object& screen) {
   panel.gemBar = &CurrencyBar(screen);
   stage::RectTransform& window = Plate(screen, "BoosterWindow", {kWindowSize, {-20.0F, -6.0F}});
   const Tabs tabs = TabPages(window.GetObject(), panel);
+  auto& tabSystem = window.GetObject().AddComponent<Varnhold::UI::TabSystem>();
   for (int tab = 0; tab < ShopBooster::kTabCount; ++tab) {
-    panel.tabPages[tab] = tabs.pages[tab];
+    tabSystem.m_Tabs.emplace_back(tabs.pages[tab]);
     panel.tabSelected[tab] = tabs.selected[tab];
   }
+  panel.tabSystem = &tabSystem;
   panel.boosters.resize(kTileSpots.size());
   for (const TileSpot& spot : kTileSpots) {
     panel.boosters[static_cast<std::size_t>(spot.type)] = &Tile(*tabs.pages[spot.tab], spot);

@@ -34,9 +34,10 @@ class StartedScreenTest : public DialogScreenTest {
     RegisterLaunchContent();
     // The loading overlay that play goes through, bound to the scene loader as start-up ends.
     (void)stage::Templates::Instantiate(kLoadingTemplate);
-    // The dialog templates the screens open their dialogs from, registered as start-up ends.
+    // The launch scene's managers, registered as start-up ends: the dialog templates the screens
+    // open their dialogs from, and the hourly gift's chain.
     stage::Object& managers = stage::Object::Create("Manager");
-    Launch::AddDialogTemplates(managers.AddComponent<Varnhold::Manager::PrefabManager>().inputDialog);
+    Launch::AddManagers(managers);
     managers.DontDestroyOnLoad();
     Frame();
     Varnhold::Manager::StartupSequence::Install();

@@ -223,11 +223,9 @@ void ShopBooster::OnDisable() {
 
 void ShopBooster::GoToTab(BoosterType type) {
   const bool second = type == BoosterType::Ambush || type == BoosterType::Healer || type == BoosterType::GoldenSpear;
-  currentTab_ = second ? 1 : 0;
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    SetActive(tabPages[tab], tab == currentTab_);
-    SetActive(tabSelected[tab], tab == currentTab_);
-  }
+  const int page = second ? 1 : 0;
+  if (tabSystem) tabSystem->GoToTab(page);
+  for (int tab = 0; tab < kTabCount; ++tab) SetActive(tabSelected[tab], tab == page);
 }
 
 void ShopBooster::OnBoosterClicked(BoosterType type, const std::string& sprite) {

@@ -17,6 +17,7 @@
 #include "Varnhold/UI/Menu/MenuEntryButton.h"
 #include "Varnhold/UI/Menu/ShopBoosterButton.h"
 #include "Varnhold/UI/Menu/ShopBoosterCallback.h"
+#include "Varnhold/UI/Menu/TabSystem.h"
 #include "stage/base/Event.h"
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
@@ -54,8 +55,8 @@ class ShopBooster final : public stage::ComponentOf<ShopBooster> {
   stage::Handle<stage::Image> boosterIcon;
   stage::Handle<stage::Text> boosterDescription;
   stage::Handle<stage::Text> boosterPrice;
-  // The tab pages (only switched active) and the tab buttons that show which one is open.
-  std::array<stage::Handle<stage::Object>, kTabCount> tabPages;
+  // The two tab pages, and the tab buttons' marks that show which one is open.
+  stage::Handle<TabSystem> tabSystem;
   std::array<stage::Handle<stage::Object>, kTabCount> tabSelected;
   stage::Handle<stage::Object> widgetTutorial;
   stage::Handle<stage::Object> prevButton;
@@ -89,7 +90,7 @@ class ShopBooster final : public stage::ComponentOf<ShopBooster> {
   void FadeOut();
 
   void GoToTab(BoosterType type);
-  [[nodiscard]] int CurrentTab() const { return currentTab_; }
+  [[nodiscard]] int CurrentTab() const { return tabSystem ? tabSystem->SelectedTab() : 0; }
   // `sprite` empty: the booster's own icon.
   void OnBoosterClicked(BoosterType type, const std::string& sprite = {});
   void OnBuyButtonClicked(BoosterType type);
@@ -159,7 +160,6 @@ class ShopBooster final : public stage::ComponentOf<ShopBooster> {
   std::function<void()> _onDidOut;
   std::string _category = kCategoryMenu;
   std::vector<int> _idLoopSound;
-  int currentTab_ = 0;
   stage::Connection languageChanged_;
 };
 

@@ -193,7 +193,7 @@ TEST_F(ShopBoosterTest, BoostersOfTheSecondTabOpenIt) {
         std::pair{BoosterType::Griffon, 0}, std::pair{BoosterType::MinerHarder, 0}}) {
     panel.GoToTab(type);
     EXPECT_EQ(panel.CurrentTab(), tab);
-    EXPECT_EQ(panel.tabPages[1]->ActiveSelf(), tab == 1);
+    EXPECT_EQ(panel.tabSystem->m_Tabs[1]->ActiveSelf(), tab == 1);
   }
 }
 

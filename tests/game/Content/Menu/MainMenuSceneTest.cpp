@@ -1,0 +1,116 @@
+// The main menu built from its scene on a real offscreen screen, over the game's own services
+// after a full start-up: its entries' reminders and what the player sees.
+#include "Content/Menu/MainMenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Varnhold/Dialog/Gift/GiftTrackProgress.h"
+#include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
+#include "Varnhold/Manager/PlayerData/VipDataManager.h"
+#include "Varnhold/Scene/Menu/MainMenu.h"
+#include "Varnhold/UI/Menu/HourlyGiftButton.h"
+#include "Varnhold/UI/Menu/ShopBooster.h"
+#include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
+#include "game/Content/StartedScreenFixture.h"
+
+namespace Content::Menu {
+namespace {
+
+using Varnhold::Manager::ServiceLocator;
+using Varnhold::UI::ShopBooster;
+
+class MainMenuSceneTest : public Testing::StartedScreenTest {
+ protected:
+  // Every entry open, coins and a point for an upgrade, two gifts of the track reached and the
+  // hourly chain's first free gift waiting.
+  void Arrange() {
+    for (int level = 1; level <= 5; ++level) Levels().FinishLevel(level);
+    Store().SetCoins(5000);
+    Levels().SetUpgradePoints(2);
+    Vip().SetScoreSave(60);
+    Store().SetIsHadRating(true);  // no rating prompt over the menu
+  }
+  // The menu as the upgrade screen's back button opens it, so that no pop-up covers it.
+  ShopBooster& OpenMenu() {
+    auto load = stage::SceneManager::Main().LoadSceneAsync("MainMenu");
+    load->Completed().Connect([] {
+      if (auto* menu = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Scene::MainMenu>(true)) {
+        menu->SetReturnFromOther(true);
+      }
+    });
+    Frames(10);
+    auto* menu = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Scene::MainMenu>();
+    EXPECT_NE(menu, nullptr);
+    return *menu->shopBooster;
+  }
+  static Varnhold::Manager::VipDataManager& Vip() { return ServiceLocator::Resolve<Varnhold::Manager::VipDataManager>(); }
+  static Varnhold::Manager::HourlyDataManager& Hourly() {
+    return ServiceLocator::Resolve<Varnhold::Manager::HourlyDataManager>();
+  }
+  static bool Dot(const stage::Handle<Varnhold::UI::MenuEntryButton>& entry) {
+    return entry && entry->reminder && entry->reminder->ActiveSelf();
+  }
+  static const Varnhold::UI::SubscriptionGiftButton& GiftTrack(const ShopBooster& panel) {
+    return *panel.subscriptionGiftButton->GetObject().GetComponent<Varnhold::UI::SubscriptionGiftButton>();
+  }
+  static const Varnhold::UI::HourlyGiftButton& HourlyGift(const ShopBooster& panel) {
+    return *panel.hourlyGiftButton->GetObject().GetComponent<Varnhold::UI::HourlyGiftButton>();
+  }
+};
+
+TEST_F(MainMenuSceneTest, EntriesCallWhileSomethingWaitsBehindThem) {
+  for (const auto& size : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    Start(size.first, size.second);
+    Arrange();
+    ShopBooster& panel = OpenMenu();
+    EXPECT_TRUE(Dot(panel.upgradeButton));
+    EXPECT_TRUE(Dot(panel.subscriptionGiftButton));
+    EXPECT_TRUE(GiftTrack(panel).IsBouncing());
+    EXPECT_TRUE(panel.HasAvailableSubscriptionGift());
+    // A first reading finds no period yet and starts one; the next, a second later, opens its
+    // first free gift.
+    Frames(25);
+    EXPECT_TRUE(Dot(panel.hourlyGiftButton));
+    EXPECT_TRUE(HourlyGift(panel).IsBouncing());
+    ShootSized("main_menu_reminders");
+    TearDown();
+  }
+}
+
+TEST_F(MainMenuSceneTest, RemindersFollowTheWalletTheTrackAndTheChain) {
+  Start(1280, 720);
+  Arrange();
+  Upgrades().UpgradeSkill(Engine::Entities::EntityType::Statue, 0);  // no free upgrade left
+  ShopBooster& panel = OpenMenu();
+  ASSERT_TRUE(Dot(panel.upgradeButton));
+  Store().SetCoins(0);
+  Frames(2);
+  EXPECT_FALSE(Dot(panel.upgradeButton));
+
+  // Both rows' gifts of the two reached checkpoints claimed: nothing left to call for.
+  std::vector<Varnhold::Dialog::RewardInfoSave> claims = Varnhold::Dialog::GiftTrackProgress::FreshList();
+  for (auto& claim : claims) claim.claimed = claim.index < 2;
+  Vip().SetGiftDataSave(Varnhold::Dialog::GiftTrackProgress::ListToText(claims));
+  EXPECT_FALSE(Dot(panel.subscriptionGiftButton));
+  EXPECT_FALSE(GiftTrack(panel).IsBouncing());
+  EXPECT_FALSE(panel.HasAvailableSubscriptionGift());
+  Vip().SetScoreSave(100);  // a third checkpoint reached
+  EXPECT_TRUE(Dot(panel.subscriptionGiftButton));
+  EXPECT_TRUE(GiftTrack(panel).IsBouncing());
+
+  // The whole chain taken: the hourly entry falls quiet at its next check.
+  Frames(25);
+  ASSERT_TRUE(Dot(panel.hourlyGiftButton));
+  auto& hourly = Hourly();
+  for (int slot = 0; slot < static_cast<int>(hourly.rewardSaveDatas().size()); ++slot) hourly.Claim(slot);
+  hourly.SaveCurrentSaveData();
+  Frames(25);
+  EXPECT_FALSE(Dot(panel.hourlyGiftButton));
+  EXPECT_FALSE(HourlyGift(panel).IsBouncing());
+}
+
+}  // namespace
+}  // namespace Content::Menu
