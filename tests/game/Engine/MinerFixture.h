@@ -129,15 +129,16 @@ class MinerTest : public UnitTest {
     auto& shootable = object.AddComponent<Components::Shootable>();
     shootable.Speed = 1.0F;
     shootable.Amount = {10.0F, 10.0F};
+    if (def.inPlay) {
+      object.AddComponent<stage::BehaviorTreeRunner>("behavior/Miner");
+      object.AddComponent<Components::HasBehavior>();
+    }
+    // After the tree's host, which it finds when it is made.
     object.AddComponent<Behavior::CommonBehavior>();
     auto& mining = object.AddComponent<Components::Mining>();
     mining.SetBagGolds(def.bagGolds);
     mining.SetGoldsEachDig(def.goldsEachDig);
     mining.SetTimeForEachDig(def.timeForEachDig);
-    if (def.inPlay) {
-      object.AddComponent<stage::BehaviorTreeRunner>("behavior/Miner");
-      object.AddComponent<Components::HasBehavior>();
-    }
     world_->AddEntity(miner);
     return miner;
   }

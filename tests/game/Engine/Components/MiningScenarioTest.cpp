@@ -107,5 +107,30 @@ TEST_F(MiningScenarioTest, OnRetreatAMinerGoesBehindItsBaseAndWorksAgainAfterwar
   EXPECT_GT(Paid(), paidBefore) << "back at work";
 }
 
+TEST_F(MiningScenarioTest, AMinerHitWithNoMineToGoToFightsBackUntilNobodyIsNear) {
+  UseMines();
+  Entities::Miner& miner = Digger();
+  Components::Mining& mining = MiningOf(miner);
+  Unit raider = MakeUnit({.name = "Raider", .side = FactionType::Enemy, .position = {-7.5F, 0.0F, 0.0F}});
+  Steps(10);
+  miner.GetObject().GetComponent<Components::DamageReceiver>()->TakeDamage(raider.entity, 1.0F);
+  ASSERT_TRUE(mining.GetIsRage());
+  // Frames play the blows' animations; steps run the battle.
+  for (int step = 0; step < 3 * 60; ++step) {
+    Frame(kStep);
+    Steps(1);
+  }
+  EXPECT_TRUE(mining.IsFight());
+  EXPECT_LT(raider.health->GetCurrentHealth(), 100.0F) << "the miner's blows landed";
+
+  raider.entity->GetTransform().SetLocalPosition({5.0F, 0.0F, 0.0F});
+  for (int step = 0; step < 3 * 60; ++step) {
+    Frame(kStep);
+    Steps(1);
+  }
+  EXPECT_FALSE(mining.IsFight());
+  EXPECT_FALSE(mining.GetIsRage()) << "calm again with nobody in reach";
+}
+
 }  // namespace
 }  // namespace Engine::testing
