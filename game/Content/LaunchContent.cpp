@@ -1,5 +1,6 @@
 #include "Content/LaunchContent.h"
 
+#include "Content/Battle/BattleTemplates.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
@@ -26,6 +27,7 @@ auto PlaceholderBattle(const char* titleId) {
 }  // namespace
 
 void RegisterLaunchContent() {
+  RegisterBattleTemplates();
   RegisterSmallDialogTemplates();
   Dialogs::RegisterMenuDialogTemplates();
   Dialogs::RegisterGiftDialogTemplates();

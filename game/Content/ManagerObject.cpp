@@ -1,3 +1,4 @@
+#include "Content/Battle/BattleTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
@@ -7,6 +8,7 @@ namespace Content::Launch {
 void AddManagers(stage::Object& managers) {
   auto& prefabs = managers.AddComponent<Varnhold::Manager::PrefabManager>();
   AddDialogTemplates(prefabs.inputDialog);
+  prefabs.inputEntity = EntityTemplates();
   managers.AddComponent<Varnhold::Manager::HourlyDataManager>(HourlyRewardChain());
 }
 

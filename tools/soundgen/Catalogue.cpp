@@ -208,6 +208,12 @@ void AddBattle(std::vector<ClipRecipe>& clips) {
       else Clang(s, 0.16, 250.0 + 40 * i, 0.22, 0.35);
     }));
   }
+  clips.push_back(Clip("sfx_battle_ambient", 4.0, [](Synth& s) {
+    // A distant melee, made to loop: a low crowd roar under scattered blade clashes and thuds.
+    for (int i = 0; i < 4; ++i) Whoosh(s, i * 1.0, 1.0, 220 + 40 * (i % 2), 420 - 30 * (i % 3), 0.35);
+    for (int i = 0; i < 9; ++i) Clang(s, 0.15 + i * 0.41, 520.0 + 70 * (i % 4), 0.25, 0.18);
+    for (int i = 0; i < 5; ++i) Thud(s, 0.3 + i * 0.73, 70.0 + 9 * i, 0.3, 0.25);
+  }));
   clips.push_back(Clip("SFX_Sword_Charge", 0.9, [](Synth& s) {
     Whoosh(s, 0, 0.85, 400, 6000, 0.5);
     s.Add(Tone{.durationSeconds = 0.85, .startHz = 200, .endHz = 900, .amplitude = 0.15, .wave = Wave::Saw});

@@ -1,10 +1,11 @@
 #include "Content/Battle/BackgroundTemplates.h"
 
+#include "Content/Battle/MeshBuilder.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,6 @@
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/render/RenderTypes.h"
-#include "stage/render/Shape.h"
-#include "stage/render/ShapeRenderer.h"
 
 namespace Content {
 namespace {
@@ -88,55 +87,6 @@ float Noise(int seed, float x, float spacing) {
   const int i = static_cast<int>(knot);
   return Hash(seed, i) + (Hash(seed, i + 1) - Hash(seed, i)) * smooth;
 }
-
-// Coloured triangles gathered into one mesh, so a whole layer part is one draw.
-class MeshBuilder {
- public:
-  void Triangle(Vector2 a, Vector2 b, Vector2 c, const Color& color) { Triangle(a, b, c, color, color, color); }
-  void Triangle(Vector2 a, Vector2 b, Vector2 c, const Color& ca, const Color& cb, const Color& cc) {
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back({a, ca});
-    vertices_.push_back({b, cb});
-    vertices_.push_back({c, cc});
-    indices_.insert(indices_.end(), {first, first + 1, first + 2});
-  }
-  // An axis-aligned quad shaded from its top colour to its bottom colour.
-  void Quad(Vector2 bottomLeft, Vector2 topRight, const Color& top, const Color& bottom) {
-    const Vector2 topLeft{bottomLeft.x, topRight.y};
-    const Vector2 bottomRight{topRight.x, bottomLeft.y};
-    Triangle(bottomLeft, topLeft, topRight, bottom, top, top);
-    Triangle(bottomLeft, topRight, bottomRight, bottom, top, bottom);
-  }
-  void Ellipse(Vector2 centre, Vector2 radius, const Color& color, int segments = 18) {
-    for (int i = 0; i < segments; ++i) {
-      const float a0 = 2.0F * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-      const float a1 = 2.0F * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
-      Triangle(centre, {centre.x + std::cos(a0) * radius.x, centre.y + std::sin(a0) * radius.y},
-               {centre.x + std::cos(a1) * radius.x, centre.y + std::sin(a1) * radius.y}, color);
-    }
-  }
-  // The band between a ridge line and a flat bottom, the ridge's colour fading to `bottomColor`.
-  void Ridge(const std::vector<Vector2>& line, float bottomY, const Color& topColor, const Color& bottomColor) {
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-      const Vector2 a = line[i];
-      const Vector2 b = line[i + 1];
-      Triangle({a.x, bottomY}, a, b, bottomColor, topColor, topColor);
-      Triangle({a.x, bottomY}, b, {b.x, bottomY}, bottomColor, topColor, bottomColor);
-    }
-  }
-
-  // Adds the mesh as a child drawn at `order` (higher is nearer).
-  void AddTo(stage::Object& parent, const std::string& name, int order) {
-    stage::Object& child = parent.AddChild(name);
-    auto& renderer = child.AddComponent<stage::ShapeRenderer>();
-    renderer.SetShape(stage::Shape::Mesh(std::move(vertices_), std::move(indices_)));
-    renderer.SetSortingOrder(order);
-  }
-
- private:
-  std::vector<stage::Shape::MeshVertex> vertices_;
-  std::vector<int> indices_;
-};
 
 // A ridge line across the whole layer: height between `low` and `high`, knots `spacing` apart,
 // with a finer wobble on top so edges are not smooth curves.
