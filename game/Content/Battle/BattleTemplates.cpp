@@ -8,6 +8,7 @@
 #include "Content/Battle/MineTemplates.h"
 #include "Content/Battle/ProjectileTemplates.h"
 #include "Content/Battle/StatueTemplates.h"
+#include "Content/Battle/WorkerTemplates.h"
 #include "stage/core/Templates.h"
 
 namespace Content {
@@ -19,6 +20,7 @@ void RegisterBattleTemplates() {
   RegisterFloatingTextTemplates();
   RegisterStatueTemplates();
   RegisterMineTemplates();
+  RegisterWorkerTemplates();
   RegisterAmbushSpeakerTemplate();
   RegisterEnemyControlTemplates();
 }

@@ -24,10 +24,10 @@ void BuildText(stage::Object& root, const char* text, const stage::Color& color,
 
 void RegisterFloatingTextTemplates() {
   stage::Templates::Register(kDamageTextTemplate, [](stage::Object& root) {
-    BuildText(root, "0", stage::Color::FromBytes(255, 236, 214), 0.5F);
+    BuildText(root, "0", stage::Color::FromBytes(214, 28, 24), 0.6F);
   });
   stage::Templates::Register(kGoldTextTemplate, [](stage::Object& root) {
-    BuildText(root, "+0", stage::Color::FromBytes(255, 210, 60), 0.55F);
+    BuildText(root, "+0", stage::Color::FromBytes(232, 160, 0), 0.6F);
   });
   stage::Templates::Register(kDamageTextPoolTemplate, [](stage::Object& root) {
     auto& pool = root.AddComponent<Engine::UI::DamageTextPool>();

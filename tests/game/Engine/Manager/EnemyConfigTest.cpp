@@ -1,6 +1,11 @@
+#include "Engine/Manager/EnemyConfig.h"
+
 #include <gtest/gtest.h>
 
-#include "Engine/Manager/EnemyConfig.h"
+#include <map>
+#include <numeric>
+
+#include "stage/res/Resources.h"
 
 namespace Engine::Manager {
 namespace {
@@ -28,6 +33,30 @@ TEST(EnemyConfigTest, ParseFailsOnlyForATextThatIsNotAJsonObject) {
   const auto noLevels = EnemyConfig::Parse(R"({"levels": "many"})");
   ASSERT_TRUE(noLevels);
   EXPECT_TRUE(noLevels.Value().LevelEnenyStrategys.empty());
+}
+
+// The shipped campaign: the tutorial duel, a boss every tenth level, a defence every fifth, and an
+// opponent whose skill points and starting gold never drop from one level of a mode to the next.
+TEST(EnemyConfigTest, TheShippedCampaignGetsHarderLevelByLevelInEachMode) {
+  const auto config = EnemyConfig::Parse(stage::Resources::LoadText("Configs/pve_level_v2").ValueOr(""));
+  ASSERT_TRUE(config) << config.Error();
+  std::map<LevelMode, std::pair<int, int>> last;
+  for (int level = 0; level <= 120; ++level) {
+    const Strategy::Level::EnemyStrategy* record = config.Value().Find(level);
+    ASSERT_NE(record, nullptr) << level;
+    const LevelMode mode = level > 0 && level % 10 == 0 ? LevelMode::Boss
+                           : level > 0 && level % 5 == 0 ? LevelMode::Defense
+                                                          : LevelMode::Dual;
+    EXPECT_EQ(record->Mode, mode) << level;
+    ASSERT_EQ(record->Starters.size(), 2U) << level;
+    const int skills = std::accumulate(record->Skills.begin(), record->Skills.end(), 0);
+    const int gold = record->Starters[1].Gold;
+    if (const auto previous = last.find(mode); previous != last.end()) {
+      EXPECT_GE(skills, previous->second.first) << level;
+      EXPECT_GE(gold, previous->second.second) << level;
+    }
+    last[mode] = {skills, gold};
+  }
 }
 
 }  // namespace
