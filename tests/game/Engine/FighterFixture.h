@@ -85,12 +85,7 @@ class FighterBattleTest : public SoldierBattleTest {
   template <typename T, typename Dealer = Components::MeleeDamageDealer>
   SoldierUnitOf<T, Dealer> MakeFighter(SoldierDef def, bool registered = true) {
     def.skeleton = kFighterSkeleton;
-    SoldierUnitOf<T, Dealer> unit = MakeSoldier<T, Dealer>(def, false);
-    stage::Object& object = unit.soldier->GetObject();
-    object.AddComponent<stage::BoxCollider2D>(b2Vec2{0.5F, 1.0F}, true);
-    object.AddComponent<Components::CollisionDetector>();
-    if (registered) world_->AddEntity(*unit.soldier);
-    return unit;
+    return MakeSoldier<T, Dealer>(def, registered);
   }
 
   // Plays until `done` holds, at most `limit` steps; false when it never did.

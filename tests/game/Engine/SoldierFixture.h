@@ -145,7 +145,8 @@ class SoldierBattleTest : public WorldTest {
     unit.soldier = &object.AddComponent<T>();
     unit.soldier->SetType(def.type);
     object.AddComponent<stage::Rigidbody2D>(stage::BodyType::Kinematic);
-    object.AddComponent<stage::BoxCollider2D>(b2Vec2{0.5F, 0.5F}, true);
+    // A unit is about as tall as a unit of length and half as wide.
+    object.AddComponent<stage::BoxCollider2D>(b2Vec2{0.5F, 1.0F}, true);
     object.AddComponent<Components::CollisionDetector>();
     object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
     auto& skeleton = object.AddComponent<stage::SkeletonAnimation>();

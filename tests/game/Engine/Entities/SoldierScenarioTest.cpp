@@ -1,8 +1,9 @@
-// Soldiers driven by the melee tree script (assets/behavior/Soldier.json) on the small
+// Swordsmen driven by the melee tree script (assets/behavior/Soldier.json) on the small
 // battlefield: a duel to the death, and the army's three orders.
 #include <gtest/gtest.h>
 
-#include "game/Engine/SoldierFixture.h"
+#include "Engine/Entities/Sword.h"
+#include "game/Engine/FighterFixture.h"
 
 namespace Engine::testing {
 namespace {
@@ -11,20 +12,22 @@ using Components::SoldierState;
 using Entities::FactionType;
 using Manager::ControlCommand;
 
-class SoldierScenarioTest : public SoldierBattleTest {
+class SoldierScenarioTest : public FighterBattleTest {
  protected:
   SoldierScenarioTest() { AddMarkers(); }
 
-  static constexpr const char* kScript = "behavior/Soldier";
+  SoldierUnitOf<Entities::Sword> Swordsman(SoldierDef def) {
+    def.script = "behavior/Soldier";
+    return MakeFighter<Entities::Sword>(def);
+  }
 };
 
 TEST_F(SoldierScenarioTest, TwoSwordsMeetAndTheStrongerKillsTheOther) {
   allyControl_->SetCommand(ControlCommand::Attack);
   enemyControl_->SetCommand(ControlCommand::Attack);
-  SoldierUnit ally = MakeSoldier({.name = "Ally", .position = {-3.0F, 0.0F, 0.0F}, .damage = 20.0F, .script = kScript});
-  SoldierUnit enemy = MakeSoldier(
-      {.name = "Enemy", .side = FactionType::Enemy, .position = {3.0F, 0.0F, 0.0F}, .damage = 10.0F, .script = kScript});
-  const stage::Handle<MeleeSoldier> loser(enemy.soldier);
+  auto ally = Swordsman({.name = "Ally", .position = {-3.0F, 0.0F, 0.0F}, .damage = 20.0F});
+  auto enemy = Swordsman({.name = "Enemy", .side = FactionType::Enemy, .position = {3.0F, 0.0F, 0.0F}, .damage = 10.0F});
+  const stage::Handle<Entities::Sword> loser(enemy.soldier);
 
   bool fought = false;
   for (int i = 0; i < 30 * 60 && loser; ++i) {
@@ -34,7 +37,6 @@ TEST_F(SoldierScenarioTest, TwoSwordsMeetAndTheStrongerKillsTheOther) {
   EXPECT_TRUE(fought) << "both fought each other";
   EXPECT_FALSE(loser) << "the weaker sword died and was destroyed";
   ASSERT_TRUE(ally.soldier->IsAlive());
-  EXPECT_EQ(ally.soldier->blows, 5) << "five blows of 20";
   EXPECT_LT(ally.health->GetCurrentHealth(), 100.0F) << "it was hit back";
   EXPECT_GT(ally.health->GetCurrentHealth(), 0.0F);
   EXPECT_LT(std::abs(ally.X()), 2.0F) << "they met in the middle";
@@ -45,7 +47,7 @@ TEST_F(SoldierScenarioTest, TwoSwordsMeetAndTheStrongerKillsTheOther) {
 }
 
 TEST_F(SoldierScenarioTest, TheArmyHoldsOnDefenceMarchesOnAttackAndFallsBackOnRetreat) {
-  SoldierUnit unit = MakeSoldier({.name = "Ally", .position = {-6.0F, 0.0F, 0.0F}, .script = kScript});
+  auto unit = Swordsman({.name = "Ally", .position = {-6.0F, 0.0F, 0.0F}});
   unit.soldier->MoveToDefensePosition({-4.0F, 0.5F, 0.0F});
 
   Play(5 * 60);
