@@ -177,6 +177,35 @@ Icon PointArt() {
                   kWhite)};
 }
 
+Icon RetreatArt() {
+  // A banner on its pole and an arrow pointing home, to the left.
+  return {Capsule({0.30F, 0.14F}, {0.30F, 0.88F}, 0.09F, kOutline), Capsule({0.30F, 0.14F}, {0.30F, 0.88F}, 0.05F, kWood),
+          Polygon({{0.33F, 0.16F}, {0.80F, 0.24F}, {0.33F, 0.44F}}, kOutline), Polygon({{0.35F, 0.20F}, {0.72F, 0.25F}, {0.35F, 0.40F}}, kBlue),
+          Polygon({{0.44F, 0.66F}, {0.62F, 0.50F}, {0.62F, 0.60F}, {0.88F, 0.60F}, {0.88F, 0.72F}, {0.62F, 0.72F}, {0.62F, 0.82F}},
+                  kOutline),
+          Polygon({{0.49F, 0.66F}, {0.59F, 0.57F}, {0.59F, 0.63F}, {0.85F, 0.63F}, {0.85F, 0.69F}, {0.59F, 0.69F}, {0.59F, 0.75F}},
+                  kWhite)};
+}
+
+Icon DefenseArt() {
+  return {Polygon({{0.16F, 0.16F}, {0.84F, 0.16F}, {0.80F, 0.56F}, {0.5F, 0.92F}, {0.20F, 0.56F}}, kOutline),
+          Polygon({{0.22F, 0.21F}, {0.78F, 0.21F}, {0.75F, 0.54F}, {0.5F, 0.85F}, {0.25F, 0.54F}}, kBlue),
+          Polygon({{0.5F, 0.21F}, {0.78F, 0.21F}, {0.75F, 0.54F}, {0.5F, 0.85F}}, Color{0.22F, 0.42F, 0.80F, 1.0F}),
+          Box({0.5F, 0.48F}, {0.04F, 0.22F}, 0.01F, kGold), Box({0.5F, 0.42F}, {0.18F, 0.04F}, 0.01F, kGold)};
+}
+
+Icon AttackArt() {
+  Icon icon;
+  for (const float side : {-1.0F, 1.0F}) {
+    const stage::Vector2 tip{0.5F - side * 0.34F, 0.14F};
+    const stage::Vector2 hilt{0.5F + side * 0.24F, 0.74F};
+    Add(icon, Shaft(tip, hilt, 0.07F, kSteel));
+    Add(icon, {Capsule({hilt.x - side * 0.10F, hilt.y - 0.08F}, {hilt.x + side * 0.06F, hilt.y + 0.08F}, 0.07F, kGold),
+               Capsule(hilt, {hilt.x + side * 0.10F, hilt.y + 0.14F}, 0.07F, kWood)});
+  }
+  return icon;
+}
+
 constexpr std::array<EntityType, 9> kUnitKinds{EntityType::Miner,  EntityType::Sword,       EntityType::Archer,
                                                EntityType::Spear,  EntityType::Wizard,      EntityType::Giant,
                                                EntityType::Catapult, EntityType::ArcherTower, EntityType::Healer};
@@ -196,6 +225,9 @@ void RegisterHudIcons() {
   Menu::RegisterIcon(kGemIcon, GemArt(), kIconPx);
   Menu::RegisterIcon(kSkullIcon, SkullArt(), kIconPx);
   Menu::RegisterIcon(kPointIcon, PointArt(), kIconPx);
+  Menu::RegisterIcon(kRetreatIcon, RetreatArt(), kIconPx);
+  Menu::RegisterIcon(kDefenseIcon, DefenseArt(), kIconPx);
+  Menu::RegisterIcon(kAttackIcon, AttackArt(), kIconPx);
   Menu::RegisterIcon(kRingIcon, {Disc({0.5F, 0.5F}, 0.5F, kWhite)}, kIconPx);
 }
 

@@ -19,6 +19,10 @@ inline constexpr const char* kVideoIcon = "Textures/Hud/Video";
 inline constexpr const char* kCloudIcon = "Textures/Hud/Cloud";
 inline constexpr const char* kGemIcon = "Textures/Hud/Gem";
 inline constexpr const char* kSkullIcon = "Textures/Hud/Skull";
+// The army orders: retreat, defence, attack.
+inline constexpr const char* kRetreatIcon = "Textures/Hud/Retreat";
+inline constexpr const char* kDefenseIcon = "Textures/Hud/Defense";
+inline constexpr const char* kAttackIcon = "Textures/Hud/Attack";
 inline constexpr const char* kPointIcon = "Textures/Hud/Point";
 // A white disc for the training ring, tinted where it is used.
 inline constexpr const char* kRingIcon = "Textures/Hud/Ring";

@@ -1,6 +1,7 @@
 #include "Content/Battle/HudLayout.h"
 
 #include <array>
+#include <string>
 
 #include "Content/Battle/HudCreateButton.h"
 #include "Content/Battle/HudIcons.h"
@@ -35,6 +36,33 @@ Counter& BuildCounter(stage::Object& canvas, const char* name, const char* icon,
   return counter;
 }
 
+constexpr float kCommandSize = 100.0F;
+// Room for the highlight ring around an order button.
+constexpr float kRingMargin = 12.0F;
+
+// The three order buttons from the right edge inwards: attack outermost, retreat innermost.
+void BuildCommands(stage::Object& canvas, HudWidgets& widgets) {
+  constexpr std::array<const char*, 3> kIcons{kRetreatIcon, kDefenseIcon, kAttackIcon};
+  constexpr std::array<const char*, 3> kNames{"Retreat", "Defense", "Attack"};
+  const stage::Vector2 bottomRight{1.0F, 0.0F};
+  for (std::size_t index = 0; index < kIcons.size(); ++index) {
+    const float x = -kBarMargin - kRingMargin - kCommandSize * 0.5F -
+                    (kCommandSize + kButtonGap + 2.0F * kRingMargin) * static_cast<float>(2 - index);
+    const Art::Place place{{kCommandSize, kCommandSize}, {x, kBarMargin + kRingMargin + kCommandSize * 0.5F}, bottomRight};
+    stage::Image& ring = Dialogs::Plain(canvas, std::string(kNames[index]) + "HighLight", Art::kGold,
+                                        {{kCommandSize + 2.0F * kRingMargin, kCommandSize + 2.0F * kRingMargin}, place.position, bottomRight});
+    ring.SetSprite(kRingIcon);
+    ring.GetObject().SetActive(false);
+    widgets.highLights[index] = &ring;
+    stage::Button& button = Dialogs::PillButton(canvas, kNames[index], "", kCounterBack, place);
+    stage::Image& icon = Dialogs::Plain(button.GetObject(), "Icon", stage::Color::White,
+                                        {{kCommandSize - 24.0F, kCommandSize - 24.0F}, {0.0F, 0.0F}});
+    icon.SetSprite(kIcons[index]);
+    icon.SetPreserveAspect(true);
+    widgets.commandButtons[index] = &button;
+  }
+}
+
 }  // namespace
 
 HudWidgets BuildHud(stage::Object& canvas, std::int32_t slots) {
@@ -53,6 +81,7 @@ HudWidgets BuildHud(stage::Object& canvas, std::int32_t slots) {
                                                          {kCounterSize, {-kCounterSize.x * 0.5F - 8.0F, y}, top});
   widgets.soldierCount = &BuildCounter<Varnhold::UI::SoldierCount>(
       canvas, "SoldierCount", kPopulationIcon, {kCounterSize, {kCounterSize.x * 0.5F + 8.0F, y}, top});
+  BuildCommands(canvas, widgets);
   return widgets;
 }
 

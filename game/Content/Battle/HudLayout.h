@@ -1,12 +1,15 @@
 // The battle screen's read-outs and controls drawn on a canvas: the lower bar of create buttons
 // (slots 1.. from left to right), the gold and population counters on the upper bar, and the
-// drifting clouds behind them. The level scene binds the buttons to its handlers by slot.
+// drifting clouds behind them, and the three army orders beside the create buttons. The level scene binds the buttons to its handlers by slot.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "stage/core/Object.h"
+#include "stage/ui/Button.h"
+#include "stage/ui/Image.h"
 #include "Varnhold/UI/Battle/CreateButton.h"
 #include "Varnhold/UI/Battle/GoldBar.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
@@ -18,6 +21,10 @@ struct HudWidgets {
   std::vector<Varnhold::UI::CreateButton*> createButtons;
   Varnhold::UI::GoldBar* goldBar = nullptr;
   Varnhold::UI::SoldierCount* soldierCount = nullptr;
+  // The army orders on the right of the lower bar: retreat, defence, attack, each with the
+  // highlight ring shown while its order stands.
+  std::array<stage::Button*, 3> commandButtons{};
+  std::array<stage::Image*, 3> highLights{};
 };
 
 // Paints the HUD icons, then builds `slots` buttons (6 for Miner..Giant, 7 with the Catapult) under `canvas`, whose rectangle

@@ -60,6 +60,12 @@ TEST_P(HudLayoutTest, EverySlotHasItsButtonOnScreenWithItsKindsFigure) {
   ASSERT_TRUE(hud_.goldBar && hud_.goldBar->displayText && hud_.soldierCount && hud_.soldierCount->displayText);
   ExpectOnScreen(*hud_.goldBar);
   ExpectOnScreen(*hud_.soldierCount);
+  for (std::size_t index = 0; index < hud_.commandButtons.size(); ++index) {
+    ASSERT_TRUE(hud_.commandButtons[index] && hud_.highLights[index]);
+    ExpectOnScreen(*hud_.commandButtons[index]);
+    EXPECT_GT(RectOf(*hud_.commandButtons[index]).x, RectOf(*hud_.createButtons.back()).x + 100.0F)
+        << "the orders stand clear of the create buttons";
+  }
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
@@ -74,6 +80,8 @@ TEST_P(HudLayoutTest, MidBattleLook) {
   ring->GetTransform().GetChild(0).GetObject().GetComponent<stage::Text>()->SetText("3");
   hud_.createButtons[1]->ShowCancelButton();
   hud_.createButtons[6]->SetLocked(30);
+  hud_.highLights[2]->GetObject().SetActive(true);
+  hud_.commandButtons[2]->SetInteractable(false);
   hud_.goldBar->SetAmount(1275);
   hud_.soldierCount->SetMaxSoldier(30);
   hud_.soldierCount->SetAmount(12);
