@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Behavior/CommonBehavior.h"
@@ -19,6 +20,7 @@
 #include "Engine/Components/Poolable.h"
 #include "Engine/Components/RangeDamageDealer.h"
 #include "Engine/Components/Shootable.h"
+#include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Components/Towering.h"
 #include "Engine/Entities/Arrow.h"
 #include "Engine/Entities/ArcherTower.h"
@@ -27,6 +29,8 @@
 #include "Engine/Manager/TowerPositionManager.h"
 #include "Varnhold/Manager/Battle/DefaultControlManager.h"
 #include "game/Engine/UnitFixture.h"
+#include "stage/anim/SkeletonAnimation.h"
+#include "stage/anim/SkeletonData.h"
 #include "stage/base/Random.h"
 #include "stage/behavior/BehaviorScript.h"
 #include "stage/behavior/BehaviorTree.h"
@@ -46,6 +50,8 @@ struct TowerDef {
   float cooldownSeconds = 1.0F;
   // With the garrison's behaviour tree, ticked by the world.
   bool withTree = false;
+  // With a skeleton that has the garrison's animations (played by hand through Skeleton()).
+  bool withSkeleton = false;
 };
 
 class TowerTest : public UnitTest {
@@ -55,6 +61,12 @@ class TowerTest : public UnitTest {
   [[nodiscard]] static float Ahead(Entities::FactionType side) {
     return side == Entities::FactionType::Enemy ? -1.0F : 1.0F;
   }
+
+  static constexpr const char* kGarrisonSkeleton = R"({
+    "bones": [{"name": "root"}],
+    "animations": {"Idle2": {"duration": 1}, "Run": {"duration": 1}, "Shot": {"duration": 0.5},
+                   "Aim2": {"duration": 0.5}}
+  })";
 
   TowerTest() {
     // Walking speeds are drawn at random.
@@ -102,11 +114,18 @@ class TowerTest : public UnitTest {
     stage::Object& object = tower.GetObject();
     object.GetTransform().SetLocalPosition(def.position);
     WithBody(object);
+    // The child that turns to face left or right.
+    object.AddComponent<Components::HasBody>().SetBody(&object.AddChild("Body"));
     object.AddComponent<Components::Move>().SetSpeed(1.0F);
     auto& shootable = object.AddComponent<Components::Shootable>();
     shootable.Speed = def.cooldownSeconds;
     shootable.Amount = {10.0F, 10.0F};
     object.AddComponent<Components::RangeDamageDealer>().SetRange(def.range);
+    if (def.withSkeleton) {
+      object.AddComponent<stage::SkeletonAnimation>().SetSkeletonData(
+          stage::SkeletonData::Parse(std::string_view(kGarrisonSkeleton), "garrison").Value());
+      object.AddComponent<Components::SkeletonAnimation>();
+    }
     auto& towering = object.AddComponent<Components::Towering>();
     if (def.withTree) {
       object.AddComponent<stage::BehaviorTreeRunner>("behavior/ArcherTower");

@@ -94,6 +94,31 @@ TEST_F(ToweringTest, RetreatSwitchesTheSidesTowersOffStopsShootingAndWalksHome) 
   EXPECT_TRUE(Arrows().empty());
 }
 
+TEST_F(ToweringTest, TheGarrisonRunsToItsSlotStandsThereAndPlaysShotThenAimTowardsItsTarget) {
+  using Components::ActionAnimation;
+  Components::Towering& towering = MakeTower({.withSkeleton = true});
+  const auto* animation = towering.GetObject().GetComponent<Components::SkeletonAnimation>();
+  auto* skeleton = towering.GetObject().GetComponent<stage::SkeletonAnimation>();
+  const auto* move = towering.GetObject().GetComponent<Components::Move>();
+  const auto walk = TaskTree(towering, "MoveToDefensePosition");
+  walk->Tick();
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Run);
+  for (int step = 0; step < 600 && move->CheckIsMoving(); ++step) Steps(1);
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Idle2);
+  EXPECT_TRUE(move->IsFaceToForward()) << "it faces the enemy at its slot";
+  EXPECT_EQ(walk->Tick(), stage::BehaviorStatus::Success) << "the walk ended at the slot";
+
+  Unit behind = MakeTarget(FactionType::Enemy, {-1.0F, 0.0F, 0.0F});
+  ASSERT_TRUE(towering.FindNearestEnemy());
+  ASSERT_TRUE(towering.Fight());
+  Steps(61);
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Shot);
+  EXPECT_FALSE(move->IsFaceToForward()) << "it turned to the enemy that came round it";
+  skeleton->Advance(0.5F + 1e-4F);
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Aim2);
+  EXPECT_TRUE(behind.entity->IsAlive());
+}
+
 TEST_F(ToweringTest, InAnOnlineBattleOnlyTheLocalGarrisonShoots) {
   const OnlineBattle online;
   Components::Towering& local = MakeTower({.side = FactionType::Ally, .cooldownSeconds = 0.5F});
