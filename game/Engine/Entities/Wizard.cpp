@@ -85,6 +85,11 @@ void Wizard::OnSpawn(std::function<Entity*()> spawn) {
       0.0F);
 }
 
+void Wizard::BeBeaten() {
+  isSpawning_ = false;
+  isShooting_ = false;
+}
+
 void Wizard::OnUpdate(float /*deltaSeconds*/) {
   Strategy::Weapon::IWeapon* weapon = Weapon();
   if (CanUpdate() && weapon != nullptr) summoning_.CountOffDead(*weapon);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Engine/Components/IBeatable.h"
 #include "Engine/Entities/IMinionSummoner.h"
 #include "Engine/Entities/MinionSummoning.h"
 #include "Engine/Entities/Soldier.h"
@@ -12,13 +13,14 @@
 
 namespace Engine::Entities {
 
-class Wizard final : public EntityOf<Wizard, Soldier>, public IMinionSummoner {
+class Wizard final : public EntityOf<Wizard, Soldier>, public IMinionSummoner, public Components::IBeatable {
  public:
   static constexpr const char* kTypeName = "Wizard";
 
   Wizard() = default;
   // A copy keeps the summoning settings; it has no minions and no loop running.
-  Wizard(const Wizard& other) : EntityOf(other), IMinionSummoner(other), DelayForMininon(other.DelayForMininon) {
+  Wizard(const Wizard& other)
+      : EntityOf(other), IMinionSummoner(other), IBeatable(other), DelayForMininon(other.DelayForMininon) {
     summoning_.SetMaxMinion(other.MaxMinion());
   }
 
@@ -47,6 +49,10 @@ class Wizard final : public EntityOf<Wizard, Soldier>, public IMinionSummoner {
   [[nodiscard]] bool IsFullOfMinion() const;
   void OnSpawn(std::function<Entity*()> spawn);
   void OnShoot(std::function<void()> shot);
+  // A knock-back cuts the summoning or the blast short before its end: neither may stay under
+  // way, or each would keep refusing the other.
+  void BeBeaten() override;
+  void EndBeaten() override {}
   // The online peer's summoning, replayed here.
   void OnSpawnFromServer();
   // 0.9 in front of it.

@@ -32,6 +32,7 @@ constexpr const char* kFighterSkeleton = R"({
     "Move_slowly": {"duration": 1}, "Relax": {"duration": 1}, "Fall": {"duration": 0.5},
     "Thrown": {"duration": 0.5}, "Victory": {"duration": 1}, "Aim2": {"duration": 0.2},
     "Defend": {"duration": 0.3}, "Defense_run1": {"duration": 0.8}, "Defense_run2": {"duration": 0.8},
+    "Attack": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Slash": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Stab": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Stab2": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},

@@ -6,6 +6,7 @@
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Entities/Wizard.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Engine/Strategy/Level/EnemyStrategy.h"
@@ -54,6 +55,7 @@ void DefaultSkillManager::Apply(const SkillList& list, Entities::Entity& entity)
   auto* shootable = entity.GetObject().GetComponent<Components::Shootable>();
   auto* move = entity.GetObject().GetComponent<Components::Move>();
   auto* health = entity.GetObject().GetComponent<Components::Health>();
+  auto* wizard = entity.GetObject().GetComponent<Entities::Wizard>();
   auto* mining = entity.GetObject().GetComponent<Components::Mining>();
   auto* spawnable = entity.GetObject().GetComponent<Components::GoldSpawnable>();
   const bool miner = entity.Type() == Entities::EntityType::Miner;
@@ -89,6 +91,9 @@ void DefaultSkillManager::Apply(const SkillList& list, Entities::Entity& entity)
         break;
       case IDSkill::SpeedMove:
         if (move != nullptr) move->SkillSpeed += move->SkillSpeed * percent;
+        break;
+      case IDSkill::Minion:
+        if (wizard != nullptr) wizard->SetMaxMinion(wizard->MaxMinion() + total);
         break;
       default:
         break;

@@ -5,6 +5,7 @@
 #include "Engine/Components/Mining.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
+#include "Engine/Entities/Wizard.h"
 #include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
 #include "Engine/Strategy/Weapon/GoldSpawner.h"
@@ -21,7 +22,8 @@ constexpr std::string_view kTable = R"({"entities":[{"type":"Sword","skills":[
   {"name":"b","elements":[{"id":"damage","amount":5},{"id":"speed_move","amount":20},{"id":"speed_attack","amount":50}]},
   {"name":"c","elements":[{"id":"range","amount":9},{"id":"health","amount":15},{"id":"health","amount":5}]}]},
   {"type":"Miner","skills":[{"name":"dig","elements":[{"id":"speed_attack","amount":50},{"id":"bag","amount":4}]}]},
-  {"type":"Statue","skills":[{"name":"gold","elements":[{"id":"gold","amount":3}]}]}]})";
+  {"type":"Statue","skills":[{"name":"gold","elements":[{"id":"gold","amount":3}]}]},
+  {"type":"Wizard","skills":[{"name":"summon","elements":[{"id":"minion","amount":1},{"id":"minion","amount":2}]}]}]})";
 
 class SkillApplyTest : public testing::WorldTest {
  protected:
@@ -35,8 +37,10 @@ class SkillApplyTest : public testing::WorldTest {
 
   stage::Random random_{3};
   DefaultSkillManager manager_{SkillConfig::Parse(kTable).Value(),
-                               {{EntityType::Sword, {1, 1, 1, 0, 0}}, {EntityType::Miner, {1, 0, 0, 0, 0}},
-                                {EntityType::Statue, {2, 0, 0, 0, 0}}},
+                               {{EntityType::Sword, {1, 1, 1, 0, 0}},
+                                {EntityType::Miner, {1, 0, 0, 0, 0}},
+                                {EntityType::Statue, {2, 0, 0, 0, 0}},
+                                {EntityType::Wizard, {2, 0, 0, 0, 0}}},
                                {},
                                random_};
 };
@@ -80,6 +84,13 @@ TEST_F(SkillApplyTest, AGoldSkillSetsTheStatuesIncomeAndStartsItsSpawner) {
   manager_.ApplyAllySkill(statue);
   EXPECT_EQ(spawnable.SkillAmount(), 6) << "replaced, not added";
   EXPECT_FALSE(spawnable.Spawner()->BeginSpawn()) << "already spawning";
+}
+
+TEST_F(SkillApplyTest, MinionLevelsRaiseAWizardsCapAndAddUp) {
+  auto& wizard = Make<Entities::Wizard>("Wizard", Entities::FactionType::Ally, EntityType::Wizard);
+  wizard.SetMaxMinion(2);
+  manager_.ApplyAllySkill(wizard);
+  EXPECT_EQ(wizard.MaxMinion(), 2 + 2 * 1 + 2 * 2);
 }
 
 }  // namespace
