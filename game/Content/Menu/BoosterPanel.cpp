@@ -6,6 +6,7 @@
 
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Menu/Bind.h"
+#include "Content/Menu/FreeGemsTile.h"
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
@@ -347,6 +348,7 @@ ShopBooster& BuildBoosterPanel(stage::Object& screen) {
   CornerButtons(screen, panel);
   MenuEntries(screen, panel);
   PlayButton(screen, panel);
+  BuildFreeGemsTile(screen, panel);
   TutorialWidget(screen, panel);
   DebugControls(screen, panel);
   return panel;

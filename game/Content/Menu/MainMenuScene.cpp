@@ -3,6 +3,7 @@
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
+#include "Content/Menu/BannerArt.h"
 #include "Content/Menu/Bind.h"
 #include "Content/Menu/BoosterPanel.h"
 #include "Content/Menu/Flags.h"
@@ -10,6 +11,9 @@
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
+#include "Varnhold/UI/Menu/BlockUI.h"
+#include "stage/render/SpriteRenderer.h"
+#include "stage/ui/Image.h"
 #include "stage/ui/Canvas.h"
 
 namespace Content::Menu {
@@ -41,6 +45,26 @@ void LanguageButton(stage::Object& screen, Varnhold::Scene::MainMenu& menu) {
   menu.langueFlag = flag;
 }
 
+// The "blocked" feedback of the locked entries: a lock that rises and fades in the open sky right
+// of the booster window, once per tap on a locked entry.
+void BlockedEffect(stage::Scene& scene, Varnhold::UI::ShopBooster& panel) {
+  stage::Object& object = scene.CreateObject("BlockUI");
+  auto& block = object.AddComponent<Varnhold::UI::BlockUI>();
+  stage::Object& sprite = object.AddChild("LockSprite");
+  sprite.GetTransform().SetPosition({6.9F, -1.6F, 0.0F});
+  auto& renderer = sprite.AddComponent<stage::SpriteRenderer>();
+  renderer.SetSprite(kLockIcon);
+  renderer.SetSize(stage::Vector2{1.1F, 1.1F});
+  renderer.SetSortingOrder(10);
+  renderer.SetEnabled(false);
+  block.blockSprite = &renderer;
+  for (const auto& entry : {panel.upgradeButton, panel.shopButton, panel.subscriptionGiftButton, panel.hourlyGiftButton}) {
+    stage::Object& lock = *entry->lockObject;
+    lock.GetComponent<stage::Image>()->SetRaycastTarget(true);
+    Bind(lock.AddComponent<stage::Button>(), block, &Varnhold::UI::BlockUI::OnBlock);
+  }
+}
+
 }  // namespace
 
 void BuildMainMenuScene(stage::Scene& scene) {
@@ -60,6 +84,8 @@ void BuildMainMenuScene(stage::Scene& scene) {
   menu.shopBooster = &panel;
   UpdatePanels(screen, menu);
   LanguageButton(screen, menu);
+  BuildBanner(screen);
+  BlockedEffect(scene, panel);
 }
 
 }  // namespace Content::Menu

@@ -11,6 +11,7 @@
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
+#include "Varnhold/UI/Menu/BlockUI.h"
 #include "Varnhold/UI/Menu/HourlyGiftButton.h"
 #include "Varnhold/UI/Menu/ShopBooster.h"
 #include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
@@ -110,6 +111,26 @@ TEST_F(MainMenuSceneTest, RemindersFollowTheWalletTheTrackAndTheChain) {
   Frames(25);
   EXPECT_FALSE(Dot(panel.hourlyGiftButton));
   EXPECT_FALSE(HourlyGift(panel).IsBouncing());
+}
+
+TEST_F(MainMenuSceneTest, ATapOnALockedEntryRaisesTheBlockedLock) {
+  for (const auto& size : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    Start(size.first, size.second);
+    Store().SetIsHadRating(true);
+    ShopBooster& panel = OpenMenu();
+    ASSERT_FALSE(panel.shopButton->Unlocked());
+    auto* block = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::UI::BlockUI>();
+    ASSERT_NE(block, nullptr);
+    Tap(CentreOf(*panel.shopButton));
+    EXPECT_TRUE(block->IsRunning());
+    EXPECT_TRUE(block->blockSprite->Enabled());
+    Frames(2);
+    ShootSized("main_menu_blocked");
+    Frames(12);
+    EXPECT_FALSE(block->IsRunning());
+    EXPECT_FALSE(block->blockSprite->Enabled());
+    TearDown();
+  }
 }
 
 }  // namespace
