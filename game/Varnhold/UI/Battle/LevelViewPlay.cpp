@@ -6,6 +6,7 @@
 #include "Engine/Components/Creating.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Entities/ArcherTower.h"
 #include "Engine/Entities/Creator.h"
 #include "Engine/Entities/EnemyControl.h"
@@ -359,6 +360,13 @@ Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, Fact
     if (level != nullptr) level->UpdateAllyTypeCount(entityType);
   } else if (level != nullptr) {
     level->UpdateEnemyTypeCount(entityType);
+  }
+  // A miner digs by the mine record; its upgrades then add to the bag.
+  if (auto* mining = unit->GetObject().GetComponent<Engine::Components::Mining>()) {
+    const Engine::Strategy::Provider::MineCreator& record = creatorConfig_.Mine();
+    mining->SetBagGolds(record.BagGold);
+    mining->SetGoldsEachDig(record.GoldEachDig);
+    mining->SetTimeForEachDig(record.TimeForEachDig);
   }
   JoinFormation(*unit, entityType, factionType);
   entityManager_->AddEntity(*unit);

@@ -14,6 +14,7 @@
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/ArcherTower.h"
 #include "Engine/Entities/Soldier.h"
@@ -93,6 +94,7 @@ class BattleTest : public Varnhold::Testing::EngineTest {
       root.AddComponent<Engine::Components::Health>();
       root.AddComponent<Engine::Components::DamageReceiver>();
       root.AddComponent<Engine::Components::CountDown>();
+      root.AddComponent<Engine::Components::Mining>();
       root.AddComponent<TestSoldier>();
     });
     stage::Templates::Register(kTowerPath, [](stage::Object& root) {

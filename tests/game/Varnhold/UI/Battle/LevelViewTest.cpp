@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Entities/EnemyControl.h"
 #include "Engine/Entities/Mine.h"
 #include "Engine/Entities/Statue.h"
@@ -59,6 +60,23 @@ TEST_F(LevelViewBuildTest, RegisteredMinesAreFilledFromTheMineRecord) {
   ASSERT_GT(record.MaxGold, 0);
   EXPECT_EQ(view_->allyMines[0]->GetCurrentGold(), record.MaxGold);
   EXPECT_EQ(view_->allyMines[0]->MaxMiner(), record.MaxMiner);
+}
+
+TEST_F(LevelViewBuildTest, NewMinersDigByTheMineRecord) {
+  UseUnits({EntityType::Miner});
+  Build(0);
+  const auto& record = view_->creatorConfig().Mine();
+  ASSERT_GT(record.BagGold, 0);
+  int miners = 0;
+  for (auto* entity : World().Entities()) {
+    if (entity->Type() != EntityType::Miner) continue;
+    ++miners;
+    const auto& mining = *entity->GetObject().GetComponent<Engine::Components::Mining>();
+    EXPECT_EQ(mining.BagGolds(), record.BagGold);
+    EXPECT_EQ(mining.GoldsEachDig(), record.GoldEachDig);
+    EXPECT_EQ(mining.TimeForEachDig(), record.TimeForEachDig);
+  }
+  EXPECT_GT(miners, 0);
 }
 
 TEST_F(LevelViewBuildTest, StartingUnitsOfBothSidesAndThePopulation) {
