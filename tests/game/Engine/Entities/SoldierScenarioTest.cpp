@@ -1,6 +1,9 @@
 // Swordsmen driven by the melee tree script (assets/behavior/Soldier.json) on the small
-// battlefield: a duel to the death, and the army's three orders.
+// battlefield: a duel to the death, the army's three orders and a knock-back.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Engine/Entities/Sword.h"
 #include "game/Engine/FighterFixture.h"
@@ -83,6 +86,19 @@ TEST_F(SoldierScenarioTest, TheArmyHoldsOnDefenceMarchesOnAttackAndFallsBackOnRe
   EXPECT_EQ(unit.State(), SoldierState::Defense);
   EXPECT_NEAR(unit.X(), -4.0F, 0.2F) << "back in the formation";
   EXPECT_FALSE(unit.faction->InRearArea());
+}
+
+TEST_F(SoldierScenarioTest, AThrownSoldierLandsAndGoesBackToItsPlace) {
+  auto unit = Swordsman({.name = "Ally", .position = {-4.0F, 0.0F, 0.0F}});
+  unit.soldier->MoveToDefensePosition({-4.0F, 0.0F, 0.0F});
+  Play(60);
+  ASSERT_EQ(unit.State(), SoldierState::Defense);
+  unit.soldier->ThrowMe({-3.0F, 0.0F, 0.0F});
+  EXPECT_EQ(unit.State(), SoldierState::Beaten);
+  ASSERT_TRUE(PlayUntil([&] { return unit.State() != SoldierState::Beaten; }));
+  EXPECT_LT(unit.X(), -6.0F) << "landed where it was thrown";
+  ASSERT_TRUE(PlayUntil([&] { return std::abs(unit.X() + 4.0F) < 0.2F && unit.move->IsStanding(); }));
+  EXPECT_EQ(unit.State(), SoldierState::Defense) << "back at its place, holding it";
 }
 
 }  // namespace

@@ -238,5 +238,17 @@ TEST_F(SoldierFightTest, OnlineALocalUnitIsHurtOnlyByWhatThePeerAnnouncesAndARem
   EXPECT_FLOAT_EQ(remote.health->GetCurrentHealth(), 70.0F);
 }
 
+TEST_F(SoldierFightTest, ANewFormationPlaceIdlesEverySoldierButAnAttacker) {
+  for (const SoldierState state : {SoldierState::Defense, SoldierState::Fight, SoldierState::Attack}) {
+    SoldierUnit unit = MakeSoldier({.name = "Unit"});
+    unit.soldiering->State = state;
+    unit.soldier->MoveToDefensePosition({-2.0F, 1.0F, 0.0F});
+    EXPECT_EQ(unit.soldier->DefensePosition, (stage::Vector3{-2.0F, 1.0F, 0.0F}));
+    EXPECT_EQ(unit.State(), state == SoldierState::Attack ? SoldierState::Attack : SoldierState::Idle);
+    unit.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
 }  // namespace
 }  // namespace Engine::testing
