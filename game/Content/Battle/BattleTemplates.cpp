@@ -3,6 +3,7 @@
 #include "Content/Battle/AmbushSpeakerTemplate.h"
 #include "Content/Battle/BackgroundTemplates.h"
 #include "Content/Battle/EnemyControlTemplates.h"
+#include "Content/Battle/FighterTemplates.h"
 #include "Content/Battle/FloatingTextTemplates.h"
 #include "Content/Battle/GhostTemplates.h"
 #include "Content/Battle/MineTemplates.h"
@@ -21,6 +22,7 @@ void RegisterBattleTemplates() {
   RegisterStatueTemplates();
   RegisterMineTemplates();
   RegisterWorkerTemplates();
+  RegisterFighterTemplates();
   RegisterAmbushSpeakerTemplate();
   RegisterEnemyControlTemplates();
 }

@@ -3,6 +3,7 @@
 #include "Content/Battle/EntityParts.h"
 #include "Content/Battle/GhostTemplates.h"
 #include "Content/Battle/UnitLooks.h"
+#include "Engine/Components/BossDropper.h"
 #include "Engine/Components/CountDown.h"
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/Dropper.h"
@@ -40,7 +41,12 @@ void AddUnitHealth(stage::Object& root, float barHeightY) {
 
 void AddDeathTriggers(stage::Object& root, Engine::Entities::EntityType kind) {
   root.AddComponent<Engine::Components::CountDown>();
-  root.AddComponent<Engine::Components::Dropper>().SetPrefab(GhostTemplate(kind));
+  // The boss's fall may end the level, so it has a dropper of its own.
+  if (kind == Engine::Entities::EntityType::Boss) {
+    root.AddComponent<Engine::Components::BossDropper>().SetPrefab(GhostTemplate(kind));
+  } else {
+    root.AddComponent<Engine::Components::Dropper>().SetPrefab(GhostTemplate(kind));
+  }
 }
 
 }  // namespace Content

@@ -105,6 +105,35 @@ TEST_P(BattleGalleryTest, TheBattlefieldsObjectsAreDrawnReadably) {
   EXPECT_TRUE(static_cast<bool>(render_.SaveScreenshot((folder / name).string()))) << name;
 }
 
+// Every unit kind from its template, the player's facing right in its first tier and the enemy's
+// facing left below it.
+TEST_P(BattleGalleryTest, EveryUnitKindIsDrawnInBothSidesColours) {
+  render_.Camera().SetOrthographicSize(3.9F);
+  render_.Camera().SetPosition({6.6F, 1.4F});
+  for (int layer = 1; layer <= 4; ++layer) Put(BackgroundLayerPath(layer, 1), {});
+  using Engine::Entities::EntityType;
+  const EntityType kinds[] = {EntityType::Miner, EntityType::Sword,  EntityType::Archer,      EntityType::Spear,
+                              EntityType::Wizard, EntityType::Giant, EntityType::Healer,      EntityType::Minion,
+                              EntityType::Boss,   EntityType::SpearLegend};
+  float x = -0.2F;
+  for (const EntityType kind : kinds) {
+    const float width = kind == EntityType::Boss || kind == EntityType::Giant ? 2.2F : 1.1F;
+    x += width * 0.5F;
+    for (const bool ally : {true, false}) {
+      stage::Object& unit = Put(UnitTemplatePath(kind), {x, ally ? 1.2F : -1.4F, 0.0F});
+      auto& look = *unit.GetComponent<Engine::Components::SkeletonAnimation>();
+      look.SetSkin(kind == EntityType::SpearLegend ? "Legend" : ally ? "Level0" : "Enemy");
+      if (!ally) unit.GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
+    }
+    x += width * 0.5F;
+  }
+  Frame(0.3);
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "battle-gallery";
+  std::filesystem::create_directories(folder);
+  const std::string name = "units-" + std::to_string(GetParam().widthPx) + ".png";
+  EXPECT_TRUE(static_cast<bool>(render_.SaveScreenshot((folder / name).string()))) << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BattleGalleryTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}));
 
 }  // namespace

@@ -48,8 +48,11 @@ TEST_F(BehaviorScriptsTest, EachTemplatesScriptBindsToItsOwnTasks) {
     for (const stage::LogRecord& record : log_.Sink().Records()) ADD_FAILURE() << path << ": " << record.text;
     bound.insert(script);
   }
-  EXPECT_TRUE(bound.contains("behavior/EnemyControlDual"));
-  EXPECT_TRUE(bound.contains("behavior/EnemyControlDefense"));
+  for (const char* script : {"behavior/EnemyControlDual", "behavior/EnemyControlDefense", "behavior/Soldier",
+                             "behavior/Ranged", "behavior/Healer", "behavior/Boss", "behavior/Miner",
+                             "behavior/ArcherTower"}) {
+    EXPECT_TRUE(bound.contains(script)) << script;
+  }
 }
 
 }  // namespace
