@@ -67,16 +67,25 @@ bool IsStatue(const Components::DamageReceiver& receiver) {
   return faction != nullptr && faction->Receiver() == Components::ReceiverType::Statue;
 }
 
-void KnockDown(const Soldier& attacker, const std::vector<Components::DamageReceiver*>& reached, bool throws) {
-  const stage::Vector3 from = attacker.GetTransform().LocalPosition();
-  const bool thrown = throws && !attacker.IsPvP() && attacker.IsBeatenThrown;
+void Fell(const std::vector<Components::DamageReceiver*>& reached) {
   for (Components::DamageReceiver* receiver : reached) {
     if (auto* soldier = dynamic_cast<Soldier*>(receiver->Entity())) {
-      if (thrown) {
-        soldier->ThrowMe(from);
-      } else {
-        soldier->AnimationFall();
-      }
+      soldier->AnimationFall();
+    } else if (IsStatue(*receiver)) {
+      UnitAttack::PlaySound(Varnhold::Manager::Audio::HitStatueByGiant, receiver->GetTransform());
+    }
+  }
+}
+
+void KnockDown(const Soldier& attacker, const std::vector<Components::DamageReceiver*>& reached, bool throws) {
+  if (!throws || attacker.IsPvP() || !attacker.IsBeatenThrown) {
+    Fell(reached);
+    return;
+  }
+  const stage::Vector3 from = attacker.GetTransform().LocalPosition();
+  for (Components::DamageReceiver* receiver : reached) {
+    if (auto* soldier = dynamic_cast<Soldier*>(receiver->Entity())) {
+      soldier->ThrowMe(from);
     } else if (IsStatue(*receiver)) {
       UnitAttack::PlaySound(Varnhold::Manager::Audio::HitStatueByGiant, receiver->GetTransform());
     }

@@ -51,9 +51,11 @@ inline constexpr float kEffectCentredRadius = 2.0F;
 // Plays the particles of an effect object, when it has them.
 void PlayEffect(const stage::Handle<stage::Object>& effect);
 [[nodiscard]] bool IsStatue(const Components::DamageReceiver& receiver);
-// The blow's effect on the units it reached: soldiers are thrown back from the attacker (only
-// when `throws` is set, outside online battles and with throwing switched on) or else fall, and
-// statues sound the heavy hit. Miners and towers only take the damage.
+// A heavy blow's effect on the units it reached: soldiers fall and statues sound the heavy hit;
+// miners and towers only take the damage.
+void Fell(const std::vector<Components::DamageReceiver*>& reached);
+// The same, except that soldiers are thrown back from the attacker instead when `throws` is set,
+// outside online battles and with throwing switched on.
 void KnockDown(const Soldier& attacker, const std::vector<Components::DamageReceiver*>& reached, bool throws);
 
 }  // namespace AreaAttack

@@ -2,29 +2,16 @@
 
 #include "Engine/Components/DamageDealer.h"
 #include "Engine/Components/DamageReceiver.h"
-#include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Shootable.h"
+#include "Engine/Entities/AreaAttack.h"
 #include "Engine/Entities/Entity.h"
+#include "Engine/Entities/UnitAttack.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/IFactionManager.h"
 #include "Engine/Strategy/Shooter/EffectShot.h"
-#include "Varnhold/Manager/Audio/AudioManager.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/core/Object.h"
 
 namespace Engine::Strategy::Shooter {
-
-namespace {
-
-using Varnhold::Manager::Audio;
-using Varnhold::Manager::AudioManager;
-using Varnhold::Manager::ServiceLocator;
-
-void Play(Audio audio, const stage::Transform& at) {
-  if (ServiceLocator::HasService<AudioManager>()) ServiceLocator::Resolve<AudioManager>().PlaySound(audio, &at);
-}
-
-}  // namespace
 
 Entities::Entity* MagicShooter::Shoot(Components::Shootable& shootable, bool isFake) {
   Entities::Entity* target = shootable.EnemyTarget();
@@ -38,16 +25,11 @@ Entities::Entity* MagicShooter::Shoot(Components::Shootable& shootable, bool isF
       *provider_, shootable, destination, Components::ActionAnimation::Magic,
       [world, worldLife, ally, destination, damage](Components::DamageDealer& dealer) {
         if (!worldLife.Alive()) return;
-        Play(Audio::WizardExplosion, dealer.GetObject().GetTransform());
+        Entities::UnitAttack::PlaySound(Varnhold::Manager::Audio::WizardExplosion, dealer.GetTransform());
         const Manager::IFactionManager* opponents = ally ? world->EnemyManager() : world->AllyManager();
         if (opponents == nullptr) return;
         const std::vector<Components::DamageReceiver*> hit = opponents->GetEnemiesInRange(destination, kBlastRadius);
-        for (const Components::DamageReceiver* receiver : hit) {
-          const auto* faction = receiver->GetObject().GetComponent<Components::FactionComponent>();
-          if (faction != nullptr && faction->Receiver() == Components::ReceiverType::Statue) {
-            Play(Audio::HitStatueByGiant, receiver->GetObject().GetTransform());
-          }
-        }
+        Entities::AreaAttack::Fell(hit);
         dealer.AddReceivers(hit, damage);
       });
   if (effect != nullptr) {

@@ -114,5 +114,23 @@ TEST_F(WizardTest, AThrowCutsTheSummoningOrTheBlastShortWithoutBlockingTheOther)
   }
 }
 
+TEST_F(WizardTest, ABlastHurtsAndFellsTheSoldiersAboutItsTarget) {
+  Entities::Wizard& wizard = MakeWizard();
+  SoldierUnit target =
+      MakeFighter<MeleeSoldier>({.name = "Target", .side = FactionType::Enemy, .position = {1.0F, 0.0F, 0.0F}});
+  SoldierUnit near =
+      MakeFighter<MeleeSoldier>({.name = "Near", .side = FactionType::Enemy, .position = {2.5F, 0.0F, 0.0F}});
+  SoldierUnit far =
+      MakeFighter<MeleeSoldier>({.name = "Far", .side = FactionType::Enemy, .position = {3.5F, 0.0F, 0.0F}});
+  wizard.SetEnemy(target.soldier);
+  wizard.Shoot();
+  ASSERT_TRUE(PlayUntil([&] { return target.health->GetCurrentHealth() < 100.0F; }));
+  for (const SoldierUnit* hit : {&target, &near}) {
+    EXPECT_FLOAT_EQ(hit->health->GetCurrentHealth(), 90.0F) << hit->soldier->GetObject().Name();
+    EXPECT_EQ(hit->soldier->skeletonAnimation()->CurrentAnimation(), Components::ActionAnimation::Fall);
+  }
+  EXPECT_FLOAT_EQ(far.health->GetCurrentHealth(), 100.0F);
+}
+
 }  // namespace
 }  // namespace Engine::testing
