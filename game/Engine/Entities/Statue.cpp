@@ -18,6 +18,7 @@
 #include "Engine/Strategy/Reloader/AutoReloader.h"
 #include "Engine/Strategy/Weapon/GoldSpawner.h"
 #include "Engine/Strategy/Weapon/RayWeapon.h"
+#include "Engine/UI/FloatingGoldText.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/PlayerData/BonusManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -70,6 +71,9 @@ void Statue::OnSpawn() const {
   if (amount < 1) return;
   Manager::IEntityManager* world = EntityManager();
   if (world != nullptr && world->GoldManager() != nullptr) world->GoldManager()->Spawn(faction_->Faction(), amount);
+  if (addGoldText_ != nullptr) {
+    UI::FloatingGoldText::Show(*addGoldText_, &GetObject(), GetSpawnPosition(), amount);
+  }
 }
 
 void Statue::TakeDamage(float amount) {

@@ -8,6 +8,9 @@
 #include "Engine/Entities/IImmortal.h"
 #include "stage/core/Vector.h"
 
+namespace stage {
+class TextMesh;
+}
 namespace Engine::Components {
 class FactionComponent;
 class GoldSpawnable;
@@ -25,7 +28,10 @@ class Statue final : public EntityOf<Statue>, public IImmortal {
 
   Statue() = default;
   // A copy is mortal; its own components are wired when it joins a world.
-  Statue(const Statue& other) : EntityOf(other), IImmortal(other) {}
+  Statue(const Statue& other) : EntityOf(other), IImmortal(other), addGoldText_(other.addGoldText_) {}
+
+  // The floating "+{0}" of its income, set on the template; it outlives every statue.
+  void SetAddGoldText(const stage::TextMesh* text) { addGoldText_ = text; }
 
   // Blows are dropped for kImmortalSeconds of battle time; then `onEnd` runs, once.
   void SetImmortal(std::function<void()> onEnd) override;
@@ -49,6 +55,7 @@ class Statue final : public EntityOf<Statue>, public IImmortal {
   void OnIncapacitated();
   void StepImmortality(float deltaSeconds);
 
+  const stage::TextMesh* addGoldText_ = nullptr;
   Components::FactionComponent* faction_ = nullptr;
   Components::Health* health_ = nullptr;
   Components::GoldSpawnable* spawnable_ = nullptr;

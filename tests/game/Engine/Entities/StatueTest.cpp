@@ -19,6 +19,7 @@
 #include "Varnhold/Manager/Storage/LocalDataStorage.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Engine/WorldFixture.h"
+#include "stage/render/TextMesh.h"
 #include "stage/prefs/PreferenceStore.h"
 
 namespace Engine::testing {
@@ -70,12 +71,17 @@ class StatueTest : public WorldTest {
 };
 
 TEST_F(StatueTest, ItPaysItsSideSpeedTimesIncomeEveryPeriod) {
+  stage::Object& prefab = stage::Object::Create("GoldText");
+  statue_->SetAddGoldText(&prefab.AddComponent<stage::TextMesh>());
   spawnable_->Spawner()->BeginSpawn();
   Steps(20 * 60 - 2);
   EXPECT_TRUE(gold_->payments.empty());
   Steps(4);
   ASSERT_EQ(gold_->payments.size(), 1U);
   EXPECT_EQ(gold_->payments[0], std::make_pair(FactionType::Ally, 80));
+  const stage::Transform& shown = statue_->GetTransform().GetChild(0);
+  EXPECT_EQ(shown.GetObject().GetComponent<stage::TextMesh>()->Text(), "+80");
+  EXPECT_EQ(shown.LocalPosition().y, Entities::Statue::GetSpawnPosition().y);
   Steps(20 * 60);
   EXPECT_EQ(gold_->payments.size(), 2U);
 }
