@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "game/Content/DialogScreenFixture.h"
 #include "Content/LaunchBuilders.h"
@@ -20,6 +22,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/SceneManager.h"
 #include "stage/core/Templates.h"
+#include "stage/sdk/AdNetworkSdk.h"
 #include "stage/sdk/StandIns.h"
 #include "stage/task/TaskScheduler.h"
 
@@ -48,7 +51,15 @@ class StartedScreenTest : public DialogScreenTest {
     }
     ASSERT_TRUE(started.IsDone());
   }
+  // The local ad network answers the rewarded videos in this order (call before Start).
+  static void AnswerVideos(std::deque<stage::sdk::AdShowMode> answers) {
+    stage::sdk::AdNetworkSettings settings;
+    settings.seed = 5;
+    settings.showScript = std::move(answers);
+    stage::sdk::AdNetworkSdk::Install(std::move(settings), {});
+  }
   void TearDown() override {
+    stage::sdk::AdNetworkSdk::Uninstall();
     CloseScreen();
     stage::TaskScheduler::Main().Reset();
     Varnhold::Manager::PlayerPrefs::Use(nullptr);

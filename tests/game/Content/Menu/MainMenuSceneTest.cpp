@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "Varnhold/Dialog/DialogNotEnough.h"
+#include "Varnhold/Dialog/Gift/DialogHourlyReward.h"
 #include "Varnhold/Dialog/Gift/GiftTrackProgress.h"
+#include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/UI/Menu/BlockUI.h"
+#include "Varnhold/UI/Menu/GemShopFreeBooster.h"
 #include "Varnhold/UI/Menu/HourlyGiftButton.h"
 #include "Varnhold/UI/Menu/ShopBooster.h"
 #include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
 #include "game/Content/StartedScreenFixture.h"
+#include "stage/locale/Localization.h"
 
 namespace Content::Menu {
 namespace {
@@ -131,6 +136,80 @@ TEST_F(MainMenuSceneTest, ATapOnALockedEntryRaisesTheBlockedLock) {
     EXPECT_FALSE(block->blockSprite->Enabled());
     TearDown();
   }
+}
+
+// The videos of the menu through the whole stack, the local ad network answering.
+TEST_F(MainMenuSceneTest, FreeGemsOnThePanelPayOncePerVideoAndOfferAnother) {
+  AnswerVideos({stage::sdk::AdShowMode::AutoComplete, stage::sdk::AdShowMode::AutoComplete});
+  Start(1280, 720);
+  Arrange();
+  (void)OpenMenu();
+  Frames(60);  // the first video loads
+  auto* tile = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::UI::GemShopFreeBooster>();
+  ASSERT_NE(tile, nullptr);
+  const int gems = Store().Gems();
+  Tap(CentreOf(*tile->adsButton));
+  Tap(CentreOf(*tile->adsButton));  // a second tap while the first video runs
+  Frames(60);
+  const int perVideo = Store().Gems() - gems;
+  EXPECT_GT(perVideo, 0);
+  EXPECT_EQ(tile->Allowance().Taken(), 1);
+  auto* more = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogWatchMore>();
+  ASSERT_NE(more, nullptr);
+  Frames(10);  // its offer can be taken once it has faded in
+  ShootSized("main_menu_watch_more_gems");
+  Tap(CentreOf(*more->buttonOK));
+  Frames(80);
+  EXPECT_EQ(Store().Gems(), gems + 2 * perVideo);
+  EXPECT_EQ(tile->Allowance().Taken(), 2);
+}
+
+TEST_F(MainMenuSceneTest, AVideoClosedEarlyGivesNothingAndSaysSo) {
+  AnswerVideos({stage::sdk::AdShowMode::AutoCancel});
+  Start(1280, 720);
+  Arrange();
+  (void)OpenMenu();
+  Frames(60);
+  auto* tile = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::UI::GemShopFreeBooster>();
+  ASSERT_NE(tile, nullptr);
+  const int gems = Store().Gems();
+  tile->OnAdsButtonClicked();
+  Frames(60);
+  EXPECT_EQ(Store().Gems(), gems);
+  EXPECT_EQ(tile->Allowance().Taken(), 0);
+  auto* message = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogNotEnough>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->description->GetText(), stage::Localization::Main().Translate("cancel_video"));
+}
+
+TEST_F(MainMenuSceneTest, TheHourlyChainsVideoGiftComesFromTheMenusHourlyEntry) {
+  using SlotState = Varnhold::Manager::HourlyRewardSaveData::State;
+  AnswerVideos({stage::sdk::AdShowMode::AutoComplete});
+  Start(1280, 720);
+  Arrange();
+  ShopBooster& panel = OpenMenu();
+  Frames(60);
+  Tap(CentreOf(*panel.hourlyGiftButton));
+  Frames(10);
+  auto* dialog = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogHourlyReward>();
+  ASSERT_NE(dialog, nullptr);
+  auto& first = *dialog->rewardTabs[0];
+  ASSERT_EQ(first.CurrentState(), SlotState::FreeClaim);
+  const int coins = Store().Coins();
+  Tap(CentreOf(*first.freeButton));
+  const auto& info = Hourly().GetRewardInfos()[0];
+  EXPECT_EQ(Store().Coins(), coins + info.amountFreeClaim);
+  Tap(CentreOf(*dialog->rewardNotifyClose));
+  Frames(22);  // the built-in wait of no minutes: the video gift is on offer within a second
+  ASSERT_EQ(first.CurrentState(), SlotState::Ready);
+  Tap(CentreOf(*first.videoButton));
+  Tap(CentreOf(*first.videoButton));  // ignored while the video runs
+  Frames(60);
+  EXPECT_EQ(Store().Coins(), coins + info.amountFreeClaim + info.amountFixed);
+  EXPECT_EQ(first.CurrentState(), SlotState::Claimed);
+  EXPECT_EQ(dialog->rewardTabs[1]->CurrentState(), SlotState::FreeClaim);
+  Hourly().GetDataFromSaved();
+  EXPECT_EQ(Hourly().rewardSaveDatas()[1].state, SlotState::FreeClaim) << "saved";
 }
 
 }  // namespace

@@ -359,5 +359,32 @@ TEST_F(UpgradeSceneTest, WithoutAPointTheLessonEndsUndoneAndCanStartAgain) {
   EXPECT_FALSE(Shown(scene.handOnPlay));
 }
 
+// Through the whole stack, the local ad network answering: a video closed early leaves the
+// upgrade running and says so; a watched one finishes it.
+TEST_F(UpgradeSceneTest, AVideoSkipFinishesTheUpgradeOnlyWhenWatched) {
+  AnswerVideos({stage::sdk::AdShowMode::AutoCancel, stage::sdk::AdShowMode::AutoComplete});
+  Start(1280, 720);
+  SaveRunning(EntityType::Miner, 1, 4, 5.0);
+  UpgradeScene& scene = Open();
+  Frames(60);  // the first video loads
+  scene.OnSkillClicked(EntityType::Miner, 1, "");
+  UpgradeControl& control = *scene.upgradeControl;
+  ASSERT_TRUE(Shown(control.skipByAdsGemsPanel));
+  control.OnSkipByAdsButtonClick();
+  Frames(60);
+  auto* message = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogNotEnough>();
+  ASSERT_NE(message, nullptr);
+  message->HideImmediately();
+  EXPECT_EQ(control.Queue()->Entries().size(), 1U);
+  EXPECT_EQ(Upgrades().GetSkills().count(EntityType::Miner), 0U);
+
+  control.OnSkipByAdsButtonClick();
+  control.OnSkipByAdsButtonClick();  // one video at a time
+  Frames(60);
+  EXPECT_TRUE(control.Queue()->Entries().empty());
+  EXPECT_EQ(Upgrades().GetSkills().at(EntityType::Miner)[1], 2);  // one step
+  EXPECT_TRUE(Shown(control.upgradeButton));
+}
+
 }  // namespace
 }  // namespace Content::Upgrade
