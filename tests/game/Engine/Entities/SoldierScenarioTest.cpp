@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Engine/Entities/Sword.h"
 #include "game/Engine/FighterFixture.h"
@@ -99,6 +100,33 @@ TEST_F(SoldierScenarioTest, AThrownSoldierLandsAndGoesBackToItsPlace) {
   EXPECT_LT(unit.X(), -6.0F) << "landed where it was thrown";
   ASSERT_TRUE(PlayUntil([&] { return std::abs(unit.X() + 4.0F) < 0.2F && unit.move->IsStanding(); }));
   EXPECT_EQ(unit.State(), SoldierState::Defense) << "back at its place, holding it";
+}
+
+TEST_F(SoldierScenarioTest, SmallArmiesFightItOutAndTheWinnersMarchOn) {
+  allyControl_->SetCommand(ControlCommand::Attack);
+  enemyControl_->SetCommand(ControlCommand::Attack);
+  // Handles: the fallen are destroyed.
+  std::vector<stage::Handle<Entities::Sword>> allies;
+  std::vector<stage::Handle<Entities::Sword>> enemies;
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.6F * static_cast<float>(i);
+    const float x = 4.0F + static_cast<float>(i);
+    allies.emplace_back(Swordsman({.name = "Ally", .position = {-x, y, 0.0F}, .damage = 25.0F}).soldier);
+    enemies.emplace_back(Swordsman({.name = "Enemy", .side = FactionType::Enemy, .position = {x, y, 0.0F}}).soldier);
+  }
+  const auto standing = [](const std::vector<stage::Handle<Entities::Sword>>& army) {
+    return std::count_if(army.begin(), army.end(), [](const auto& unit) { return unit && unit->IsAlive(); });
+  };
+  ASSERT_TRUE(PlayUntil([&] { return standing(enemies) == 0; }, 60 * 60)) << "every enemy fell";
+  EXPECT_GE(standing(allies), 1);
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        return std::all_of(allies.begin(), allies.end(), [](const auto& unit) {
+          return !unit || !unit->IsAlive() || unit->soldiering()->IsReachEnemyBase;
+        });
+      },
+      30 * 60))
+      << "the survivors marched on to the enemy base";
 }
 
 }  // namespace
