@@ -73,13 +73,12 @@ stage::Task<void> OpenMainMenu(bool isTutorial, bool showTutorialUpgrade) {
 
 }  // namespace
 
-bool LevelSceneEnd::OnLevelCompleted(bool win) {
+void LevelSceneEnd::OnLevelCompleted(bool win) {
   if (completed_) {
     stage::Log::Info("LevelScene: the battle has already ended; a later result is ignored");
-    return false;
+    return;
   }
   completed_ = true;
-  _isEnd = true;
   OnBattleEnded();
   Dialog::PlayBattleSound(win ? Manager::Audio::Victory : Manager::Audio::Defeated);
   const auto afterAnimation = [this, life = SceneLife(), win] {
@@ -92,7 +91,7 @@ bool LevelSceneEnd::OnLevelCompleted(bool win) {
         },
         win);
   };
-  stage::Canvas* canvas = GetDialogCanvas();
+  stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogBase* animation = nullptr;
   if (canvas != nullptr) {
     animation = win ? static_cast<Dialog::DialogBase*>(Dialog::DialogVictoryAnim::Create())
@@ -100,11 +99,10 @@ bool LevelSceneEnd::OnLevelCompleted(bool win) {
   }
   if (animation == nullptr) {
     afterAnimation();
-    return true;
+    return;
   }
   animation->AddDidHide(afterAnimation);
   animation->Show(*canvas);
-  return true;
 }
 
 void LevelSceneEnd::ShowDialogLevelComplete(bool win) {
@@ -140,7 +138,7 @@ void LevelSceneEnd::ShowVictory(std::int32_t level, std::int32_t coins) {
   const auto next = [this, life = SceneLife(), level] {
     if (life.Alive()) GoToMainMenu(Dialog::DialogVictory::kScreen, "Next Button", false, false, level == 1);
   };
-  stage::Canvas* canvas = GetDialogCanvas();
+  stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogVictory* victory = canvas != nullptr ? Dialog::DialogVictory::Create() : nullptr;
   if (victory == nullptr) {
     stage::Log::Error("LevelScene: no victory dialog to show; going on to the main menu");
@@ -163,7 +161,7 @@ void LevelSceneEnd::ShowDefeat(std::int32_t level) {
       if (life.Alive()) GoToMainMenu(Dialog::DialogDefeated::kScreen, buttonName, false, showUpgrade, showTutorialUpgrade);
     };
   };
-  stage::Canvas* canvas = GetDialogCanvas();
+  stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogDefeated* defeat = canvas != nullptr ? Dialog::DialogDefeated::Create() : nullptr;
   if (defeat == nullptr) {
     stage::Log::Error("LevelScene: no defeat dialog to show; going on to the main menu");
@@ -202,9 +200,9 @@ void LevelSceneEnd::OnRestart() {
     if (life.Alive() && !completed_) SetPause(false);
   };
   if (Store().Coins() < cost) {
-    Dialog::ShowBattleMessage(GetDialogCanvas(), "not_enough_coins", [this, life, resume] {
+    Dialog::ShowBattleMessage(ResultCanvas(), "not_enough_coins", [this, life, resume] {
       if (!life.Alive()) return;
-      stage::Canvas* canvas = GetDialogCanvas();
+      stage::Canvas* canvas = ResultCanvas();
       // The shop cannot open before its unlock level; the battle goes on rather than staying
       // paused with nothing on screen.
       if (canvas == nullptr || !GemBar::ShopUnlocked()) {
@@ -246,7 +244,7 @@ void LevelSceneEnd::OnQuit() {
 }
 
 void LevelSceneEnd::AfterWaiting(const std::function<void()>& then) {
-  stage::Canvas* canvas = GetDialogCanvas();
+  stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogWaiting* waiting = canvas != nullptr ? Dialog::DialogWaiting::Create() : nullptr;
   if (waiting == nullptr) {
     then();

@@ -31,9 +31,8 @@ class LevelSceneEnd {
 
   virtual ~LevelSceneEnd() = default;
 
-  // Reached from the level manager through the view. False, with nothing done, once the battle
-  // has already ended.
-  virtual bool OnLevelCompleted(bool win);
+  // Reached from the level manager through the view; nothing once the battle has already ended.
+  virtual void OnLevelCompleted(bool win);
   virtual void ShowDialogLevelComplete(bool win);
   virtual void GoToMainMenu(const std::string& category, const std::string& buttonName, bool isTutorial,
                             bool showUpgrade, bool showTutorialUpgrade);
@@ -44,8 +43,6 @@ class LevelSceneEnd {
   static void GoToLevelScene(std::int32_t cost);
   virtual void OnQuit();
 
-  [[nodiscard]] bool GetIsEnd() const { return _isEnd; }
-  void SetIsEnd(bool value) { _isEnd = value; }
   // The battle's result has been reported.
   [[nodiscard]] bool Completed() const { return completed_; }
 
@@ -55,13 +52,15 @@ class LevelSceneEnd {
   LevelSceneEnd& operator=(const LevelSceneEnd&) = default;
 
   // What the end needs of its scene.
-  [[nodiscard]] virtual stage::Canvas* GetDialogCanvas() const = 0;
+  // The canvas the result dialogs show on; null when the scene has none.
+  [[nodiscard]] virtual stage::Canvas* ResultCanvas() const = 0;
   virtual void SetPause(bool pause) = 0;
   // The steady-clock seconds at which the battle started; the victory's stars count from it.
   [[nodiscard]] virtual double BattleStartSeconds() const = 0;
   // The scene's life: the end's delayed steps stop with the scene.
   [[nodiscard]] virtual stage::Liveness SceneLife() const = 0;
-  // The result is in: the scene stops answering the battle's controls (tips off, toggles inert).
+  // The result is in: the scene marks its end and stops answering the battle's controls (tips
+  // off, toggles inert).
   virtual void OnBattleEnded() {}
   virtual void HideReinforcementButton() {}
   virtual void DestroyGameplayBanner() {}
@@ -72,7 +71,6 @@ class LevelSceneEnd {
   // A waiting dialog on the canvas, then `then` once it has shown (at once without one).
   void AfterWaiting(const std::function<void()>& then);
 
-  bool _isEnd = false;
   bool completed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class TestLevelScene final : public stage::ComponentOf<TestLevelScene>, public L
   int reinforcementHidden = 0;
 
  protected:
-  [[nodiscard]] stage::Canvas* GetDialogCanvas() const override { return canvas.Get(); }
+  [[nodiscard]] stage::Canvas* ResultCanvas() const override { return canvas.Get(); }
   void SetPause(bool pause) override { paused = pause; }
   [[nodiscard]] double BattleStartSeconds() const override { return 0.0; }
   [[nodiscard]] stage::Liveness SceneLife() const override { return Life(); }
@@ -76,7 +77,7 @@ class LevelSceneEndTest : public Dialog::Testing::BattleDialogsTest {
 
   // The result reported, its banner run out and the result dialog shown.
   void End(bool win) {
-    ASSERT_TRUE(scene_->OnLevelCompleted(win));
+    scene_->OnLevelCompleted(win);
     Frames(80);
   }
   template <typename T>
@@ -95,7 +96,7 @@ class LevelSceneEndTest : public Dialog::Testing::BattleDialogsTest {
 TEST_F(LevelSceneEndTest, AWinSoundsBannersThenPausesAndShowsTheVictoryWithItsCoins) {
   store_->SetCoins(100);
   const std::int32_t bonus = levels_->GetBonusCoins(true);
-  ASSERT_TRUE(scene_->OnLevelCompleted(true));
+  scene_->OnLevelCompleted(true);
   EXPECT_TRUE(Logged("sound 27"));
   EXPECT_EQ(scene_->battleEnded, 1);
   Frames(6);
@@ -115,16 +116,18 @@ TEST_F(LevelSceneEndTest, AWinSoundsBannersThenPausesAndShowsTheVictoryWithItsCo
 TEST_F(LevelSceneEndTest, TheBattleEndsOnceWhateverResultsFollow) {
   store_->SetCoins(100);
   const std::int32_t bonus = levels_->GetBonusCoins(true);
-  ASSERT_TRUE(scene_->OnLevelCompleted(true));
-  EXPECT_FALSE(scene_->OnLevelCompleted(true)) << "a second statue in the same frame";
+  scene_->OnLevelCompleted(true);
+  scene_->OnLevelCompleted(true);  // a second statue in the same frame
   Frames(40);
-  EXPECT_FALSE(scene_->OnLevelCompleted(false)) << "a boss falling after the statue";
+  scene_->OnLevelCompleted(false);  // a boss falling after the statue
   Frames(60);
   EXPECT_EQ(store_->Coins(), 100 + bonus);
   EXPECT_EQ(levels_->GetLastLevel(), 6) << "no level skipped";
   EXPECT_EQ(stage::SceneManager::Main().FindObjectsOfType<Dialog::DialogVictory>().size(), 1U);
   EXPECT_EQ(Find<Dialog::DialogDefeated>(), nullptr);
-  EXPECT_TRUE(scene_->GetIsEnd());
+  EXPECT_TRUE(scene_->Completed());
+  EXPECT_EQ(scene_->battleEnded, 1);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "sound 27"), 1);
 }
 
 TEST_F(LevelSceneEndTest, AWinSendsTheLevelConversionsThatApply) {
