@@ -79,7 +79,7 @@ void LevelSceneEnd::OnLevelCompleted(bool win) {
     return;
   }
   completed_ = true;
-  OnBattleEnded();
+  OnBattleEnded(win);
   Dialog::PlayBattleSound(win ? Manager::Audio::Victory : Manager::Audio::Defeated);
   const auto afterAnimation = [this, life = SceneLife(), win] {
     if (!life.Alive()) return;

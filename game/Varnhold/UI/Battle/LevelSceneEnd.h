@@ -61,7 +61,7 @@ class LevelSceneEnd {
   [[nodiscard]] virtual stage::Liveness SceneLife() const = 0;
   // The result is in: the scene marks its end and stops answering the battle's controls (tips
   // off, toggles inert).
-  virtual void OnBattleEnded() {}
+  virtual void OnBattleEnded(bool /*win*/) {}
   virtual void HideReinforcementButton() {}
   virtual void DestroyGameplayBanner() {}
 

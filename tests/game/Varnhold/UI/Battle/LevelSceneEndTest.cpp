@@ -39,7 +39,7 @@ class TestLevelScene final : public stage::ComponentOf<TestLevelScene>, public L
   void SetPause(bool pause) override { paused = pause; }
   [[nodiscard]] double BattleStartSeconds() const override { return 0.0; }
   [[nodiscard]] stage::Liveness SceneLife() const override { return Life(); }
-  void OnBattleEnded() override { ++battleEnded; }
+  void OnBattleEnded(bool /*win*/) override { ++battleEnded; }
   void HideReinforcementButton() override { ++reinforcementHidden; }
 };
 
