@@ -5,8 +5,10 @@
 
 #include "Engine/Strategy/Booster/BoosterConfig.h"
 #include "Engine/Strategy/Provider/CreatorConfig.h"
+#include "Engine/Strategy/Reward/DefaultVipManager.h"
 #include "Engine/Strategy/Skill/SkillConfig.h"
 #include "game/Engine/Strategy/RemoteConfigFixture.h"
+#include "stage/base/Log.h"
 
 namespace Engine::Strategy {
 namespace {
@@ -38,6 +40,17 @@ TEST(BuiltInDefaultsTest, EveryUpgradableKindHasSkills) {
     ASSERT_NE(entity, nullptr) << Entities::EntityTypeNames().Name(type);
     EXPECT_FALSE(entity->Skills.empty()) << Entities::EntityTypeNames().Name(type);
   }
+}
+
+TEST(BuiltInDefaultsTest, TheGiftTracksHaveEveryRewardTheirDialogShows) {
+  stage::ScopedLogCapture log;
+  const Subscription::DefaultVipManager vip(testing::AssetText("Configs/vip_config"));
+  for (const auto type : {Subscription::SubscriptionType::Normal, Subscription::SubscriptionType::Vip}) {
+    const Subscription::VipReward* row = vip.GetVipReward(type);
+    ASSERT_NE(row, nullptr) << static_cast<int>(type);
+    EXPECT_EQ(row->Elements.size(), 6U) << static_cast<int>(type);
+  }
+  EXPECT_TRUE(log.Sink().Records().empty()) << "no row or reward is skipped";
 }
 
 }  // namespace
