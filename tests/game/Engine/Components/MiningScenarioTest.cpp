@@ -132,5 +132,27 @@ TEST_F(MiningScenarioTest, AMinerHitWithNoMineToGoToFightsBackUntilNobodyIsNear)
   EXPECT_FALSE(mining.GetIsRage()) << "calm again with nobody in reach";
 }
 
+TEST_F(MiningScenarioTest, AMinerChangedIntoASoldierHoldsItsPlaceAndAdvancesOnAttack) {
+  UseBehaviorConfig(R"({"miner_attack": 1, "miner_change_soldier": 1})");
+  UseMines();
+  Entities::Miner& miner = Digger();
+  Steps(2);
+  ASSERT_TRUE(MiningOf(miner).GetIsChangedToSoldier()) << "no mine to work";
+  miner.MoveToDefensePosition({-4.0F, 0.0F, 0.0F});
+  Steps(8 * 60);
+  EXPECT_NEAR(miner.GetTransform().LocalPosition().x, -4.0F, 0.2F) << "at its place in the formation";
+  EXPECT_TRUE(MiningOf(miner).IsDefense());
+
+  allyControl_->SetCommand(Manager::ControlCommand::Attack);
+  Steps(2 * 60);
+  EXPECT_GT(miner.GetTransform().LocalPosition().x, -2.0F) << "marching on the enemy";
+  EXPECT_EQ(MiningOf(miner).FightState(), Components::FightingState::Attack);
+
+  allyControl_->SetCommand(Manager::ControlCommand::Retreat);
+  Steps(15 * 60);
+  EXPECT_LT(miner.GetTransform().LocalPosition().x, -11.0F) << "back behind its base";
+  EXPECT_TRUE(MiningOf(miner).GetIsChangedToSoldier()) << "for good";
+}
+
 }  // namespace
 }  // namespace Engine::testing
