@@ -33,7 +33,12 @@ std::string CommandName(Manager::ControlCommand command) {
 
 void CommonBehavior::OnCreate() {
   entity_ = Entity();
-  behavior_ = GetObject().GetComponent<Components::HasBehavior>();
+}
+
+Components::HasBehavior* CommonBehavior::Host() const {
+  // Found on first use: a template may add the tree's host after this component.
+  if (behavior_ == nullptr) behavior_ = GetObject().GetComponent<Components::HasBehavior>();
+  return behavior_;
 }
 
 Varnhold::Manager::IControlManager* CommonBehavior::GetControlManager() const {
@@ -82,7 +87,8 @@ bool CommonBehavior::IsTowerDefenseCommand() const { return GetIsRetreat(); }
 
 void CommonBehavior::WaitTime(stage::TreeTask& task, float durationSeconds) const {
   // Elapsed time is a float on purpose: sixty steps of 1/60 add up to just under 1.
-  Utils::TaskExtensions::Step(task, behavior_ != nullptr ? behavior_->TimeStep() : 0.0F);
+  const Components::HasBehavior* host = Host();
+  Utils::TaskExtensions::Step(task, host != nullptr ? host->TimeStep() : 0.0F);
   Utils::TaskExtensions::FormatDebugInfo(task, durationSeconds);
   if (durationSeconds <= Utils::TaskExtensions::GetElapsedTime(task)) task.Succeed();
 }

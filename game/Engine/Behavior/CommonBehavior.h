@@ -54,9 +54,11 @@ class CommonBehavior final : public stage::ComponentOf<CommonBehavior, Component
   [[nodiscard]] Manager::ControlCommand Command() const;
   [[nodiscard]] bool CommandIs(stage::TreeTask& task, Manager::ControlCommand command) const;
 
+  [[nodiscard]] Components::HasBehavior* Host() const;
+
   // Both live on the same object, so they live as long as this component.
   Entities::Entity* entity_ = nullptr;
-  Components::HasBehavior* behavior_ = nullptr;
+  mutable Components::HasBehavior* behavior_ = nullptr;
 };
 
 }  // namespace Engine::Behavior

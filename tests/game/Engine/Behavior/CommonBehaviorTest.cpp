@@ -34,12 +34,14 @@ class CommonBehaviorTest : public WorldTest {
     std::filesystem::remove_all(root_);
   }
 
-  Behavior::CommonBehavior& Unit(FactionType side, const std::string& script = {}) {
+  // `hostFirst`: the tree's host is added before the shared tasks (else after them).
+  Behavior::CommonBehavior& Unit(FactionType side, const std::string& script = {}, bool hostFirst = true) {
     Sword& sword = Make<Sword>("Unit", side);
     stage::Object& object = sword.GetObject();
     if (!script.empty()) object.AddComponent<stage::BehaviorTreeRunner>(script);
-    object.AddComponent<Components::HasBehavior>();
+    if (hostFirst) object.AddComponent<Components::HasBehavior>();
     auto& common = object.AddComponent<Behavior::CommonBehavior>();
+    if (!hostFirst) object.AddComponent<Components::HasBehavior>();
     world_->AddEntity(sword);
     return common;
   }
@@ -124,8 +126,10 @@ TEST_F(CommonBehaviorTest, WaitsCountTicksOfTheTreeInSinglePrecision) {
       {"WaitOneToOne", R"({"task": "WaitTime", "args": [1, 1]})", 61},
   };
   for (const Case& c : cases) {
-    Behavior::CommonBehavior& unit = Unit(FactionType::Ally, Script(c.name, c.root));
-    EXPECT_EQ(TicksUntilDone(unit), c.tick) << c.name;
+    for (const bool hostFirst : {true, false}) {
+      Behavior::CommonBehavior& unit = Unit(FactionType::Ally, Script(c.name, c.root), hostFirst);
+      EXPECT_EQ(TicksUntilDone(unit), c.tick) << c.name << (hostFirst ? "" : ", host added after the tasks");
+    }
   }
 }
 
