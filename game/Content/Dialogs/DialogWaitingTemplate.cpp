@@ -4,6 +4,7 @@
 #include "Content/Dialogs/DialogTemplates.h"
 #include "Varnhold/Dialog/Common/DialogLockScreen.h"
 #include "Varnhold/Dialog/Common/DialogWaiting.h"
+#include "Varnhold/UI/Menu/TimeCounter.h"
 
 namespace Content::Dialogs {
 
@@ -13,8 +14,11 @@ void BuildDialogWaiting(stage::Object& root) {
   Backdrop(root, 0.55F);
   stage::RectTransform& tile =
       Art::Panel(root, "Tile", Art::kInk.WithAlpha(0.88F), {{220.0F, 220.0F}, {0.0F, 0.0F}}, 3.0F);
-  dialog.waitingRun = &Spinner(tile.GetObject(), {{112.0F, 112.0F}, {0.0F, 22.0F}});
-  Art::LocalizedLabel(tile.GetObject(), "Caption", "loading", 26, Art::kParchment, {{200.0F, 40.0F}, {0.0F, -74.0F}});
+  dialog.waitingRun = &Spinner(tile.GetObject(), {{104.0F, 104.0F}, {0.0F, 34.0F}});
+  Art::LocalizedLabel(tile.GetObject(), "Caption", "loading", 26, Art::kParchment, {{200.0F, 36.0F}, {0.0F, -50.0F}});
+  // How long the wait has lasted, so a slow video reads as slow rather than stuck.
+  auto& counter = tile.GetObject().AddComponent<Varnhold::UI::TimeCounter>();
+  counter.timeText = &Art::Label(tile.GetObject(), "Waited", "", 20, Art::kGold, {{200.0F, 30.0F}, {0.0F, -84.0F}});
 }
 
 void BuildDialogLockScreen(stage::Object& root) {

@@ -192,7 +192,14 @@ MenuEntryButton& Entry(stage::Object& screen, std::string name, const std::strin
   entry.button = &button;
   stage::RectTransform& lock = Art::Panel(object, "Lock", kLockShade, {{132.0F, 112.0F}, {0.0F, 0.0F}});
   lock.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
-  IconImage(lock.GetObject(), "LockIcon", kLockIcon, {{52.0F, 52.0F}, {0.0F, 8.0F}});
+  IconImage(lock.GetObject(), "LockIcon", kLockIcon, {{44.0F, 44.0F}, {0.0F, 22.0F}});
+  // Two short lines in the longer languages.
+  const Place lockLabel{{124.0F, 44.0F}, {0.0F, -30.0F}};
+  Art::Panel(lock.GetObject(), "LabelShade", Art::kInk, lockLabel).GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
+  stage::Text& locked = Dialogs::Paragraph(lock.GetObject(), "Locked", 15, lockLabel);
+  locked.SetColor(Art::kParchment);
+  locked.SetRaycastTarget(false);
+  entry.lockedText = &locked;
   entry.lockObject = &lock.GetObject();
   stage::Image& dot = IconImage(object, "Reminder", kBallIcon, {{30.0F, 30.0F}, {56.0F, 46.0F}});
   dot.SetColor(Dialogs::kButtonRed);

@@ -13,6 +13,7 @@
 #include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/DialogRate.h"
 #include "Varnhold/Dialog/Common/DialogWaiting.h"
+#include "Varnhold/UI/Menu/TimeCounter.h"
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Time.h"
@@ -109,6 +110,8 @@ TEST_F(SmallDialogTemplatesTest, BusyOverlaysSwallowEveryTapMeantForTheScreenBel
   ASSERT_EQ(clicks, 1) << "the button below is reachable without an overlay";
 
   DialogWaiting& waiting = Open<DialogWaiting>();
+  Frames(24);  // the wait is counted in seconds
+  EXPECT_EQ(waiting.GetObject().GetComponentInChildren<Varnhold::UI::TimeCounter>()->timeText->GetText(), "00:00:02s");
   Shoot("waiting");
   Tap({140.0F, 610.0F});
   Tap({1240.0F, 40.0F});

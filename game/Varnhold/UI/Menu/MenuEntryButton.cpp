@@ -3,6 +3,7 @@
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/core/Object.h"
+#include "stage/locale/Localization.h"
 
 namespace Varnhold::UI {
 
@@ -14,6 +15,7 @@ void MenuEntryButton::CheckLocked() {
   locked_ = !(unlockLevel < ServiceLocator::Resolve<Manager::LevelStoreManager>().GetLastLevel());
   if (button) button->SetInteractable(!locked_);
   if (lockObject) lockObject->SetActive(locked_);
+  if (lockedText) lockedText->SetText(stage::Localization::Main().Translate("complete_level", unlockLevel));
   UpdateReminder();
 }
 

@@ -8,6 +8,7 @@
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 #include "stage/ui/Button.h"
+#include "stage/ui/Text.h"
 
 namespace Varnhold::UI {
 
@@ -17,12 +18,14 @@ class MenuEntryButton final : public stage::ComponentOf<MenuEntryButton> {
   std::int32_t unlockLevel = 0;
   stage::Handle<stage::Button> button;
   stage::Handle<stage::Object> lockObject;
+  // "Complete level {0}" with the unlock level, relabelled at every check.
+  stage::Handle<stage::Text> lockedText;
   stage::Handle<stage::Object> reminder;
   // Whether there is something waiting behind the entry; none means nothing ever is.
   std::function<bool()> hasReminder;
 
   [[nodiscard]] bool Unlocked() const { return !locked_; }
-  // Reads the last level again.
+  // Reads the last level again (and the language, for the lock's label).
   void CheckLocked();
   // Shows the dot exactly when the entry is open and something waits behind it.
   void UpdateReminder();

@@ -124,6 +124,7 @@ TEST_F(MainMenuSceneTest, ATapOnALockedEntryRaisesTheBlockedLock) {
     Store().SetIsHadRating(true);
     ShopBooster& panel = OpenMenu();
     ASSERT_FALSE(panel.shopButton->Unlocked());
+    EXPECT_EQ(panel.shopButton->lockedText->GetText(), "Complete level 2");
     auto* block = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::UI::BlockUI>();
     ASSERT_NE(block, nullptr);
     Tap(CentreOf(*panel.shopButton));
