@@ -10,6 +10,7 @@
 #include "Engine/Manager/IOnlineBattle.h"
 #include "game/Engine/SoldierFixture.h"
 #include "game/Engine/Strategy/RemoteConfigFixture.h"
+#include "stage/anim/AnimationState.h"
 #include "stage/behavior/BehaviorScript.h"
 #include "stage/behavior/BehaviorTree.h"
 #include "stage/behavior/TreeTaskRegistry.h"
@@ -17,6 +18,8 @@
 namespace Engine::testing {
 namespace {
 
+using Components::ActionAnimation;
+using Components::ActionAnimationNames;
 using Components::SoldierState;
 using Entities::FactionType;
 
@@ -245,6 +248,54 @@ TEST_F(SoldierFightTest, ANewFormationPlaceIdlesEverySoldierButAnAttacker) {
     unit.soldier->MoveToDefensePosition({-2.0F, 1.0F, 0.0F});
     EXPECT_EQ(unit.soldier->DefensePosition, (stage::Vector3{-2.0F, 1.0F, 0.0F}));
     EXPECT_EQ(unit.State(), state == SoldierState::Attack ? SoldierState::Attack : SoldierState::Idle);
+    unit.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+TEST_F(SoldierFightTest, VictoryFallsBackToRelaxThenToIdle) {
+  constexpr const char* kWithoutVictory = R"({"bones": [{"name": "root"}], "slots": [], "skins": {"default": {}},
+    "animations": {"Idle": {"duration": 1}, "Relax": {"duration": 1}}})";
+  constexpr const char* kIdleOnly = R"({"bones": [{"name": "root"}], "slots": [], "skins": {"default": {}},
+    "animations": {"Idle": {"duration": 1}}})";
+  struct Case {
+    std::string_view skeleton;
+    ActionAnimation plays;
+  };
+  for (const Case& c : {Case{kSoldierSkeleton, ActionAnimation::Victory}, Case{kWithoutVictory, ActionAnimation::Relax},
+                        Case{kIdleOnly, ActionAnimation::Idle}}) {
+    SoldierUnit unit = MakeSoldier({.name = "Winner", .skeleton = c.skeleton});
+    Play(1);  // its first frame starts it idling
+    unit.soldier->AnimationVictory();
+    Play(90);
+    EXPECT_EQ(unit.soldier->skeletonAnimation()->CurrentAnimation(), c.plays) << "and it loops";
+    unit.soldier->GetObject().Destroy();
+    Frame(kStep);
+  }
+}
+
+TEST_F(SoldierFightTest, OnlyARemoteUnitReplaysThePeersAnimationsAndItsRelaxAndFallOnce) {
+  struct Case {
+    FactionType side;
+    ActionAnimation replayed;
+    const char* track;
+    bool loops;
+  };
+  const Case cases[] = {
+      {FactionType::Enemy, ActionAnimation::Run, "Run", true},
+      {FactionType::Enemy, ActionAnimation::Fall, "Fall", false},
+      {FactionType::Enemy, ActionAnimation::Relax, "Relax", false},
+      {FactionType::Ally, ActionAnimation::Run, "Idle", true},
+  };
+  for (const Case& c : cases) {
+    SoldierUnit unit = MakeSoldier({.name = "Replayed", .side = c.side});
+    Play(1);  // its first frame starts it idling
+    unit.soldier->UpdateAnimation(c.replayed);
+    const stage::TrackEntry* track =
+        unit.soldier->GetObject().GetComponent<stage::SkeletonAnimation>()->GetState()->Current();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->AnimationName(), c.track) << ActionAnimationNames().Name(c.replayed);
+    EXPECT_EQ(track->Loop(), c.loops) << ActionAnimationNames().Name(c.replayed);
     unit.soldier->GetObject().Destroy();
     Frame(kStep);
   }
