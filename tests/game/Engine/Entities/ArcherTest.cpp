@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Manager/ControlCommand.h"
 #include "game/Engine/FighterFixture.h"
 
 namespace Engine::testing {
@@ -40,6 +41,23 @@ TEST_F(ArcherTest, AnArcherShootsAnApproachingSwordFromWhereItStands) {
   EXPECT_FLOAT_EQ(sword.health->GetCurrentHealth(), 90.0F);
   EXPECT_GT(sword.X(), archer.X() + 1.0F) << "hit before the sword reached it";
   EXPECT_NEAR(archer.X(), -2.0F, 0.01F) << "an archer does not approach";
+}
+
+TEST_F(ArcherTest, ItsTreeFollowsTheArmysOrders) {
+  using Manager::ControlCommand;
+  auto archer = MakeArcher();
+  allyControl_->SetCommand(ControlCommand::Attack);
+  Play(120);
+  EXPECT_EQ(archer.State(), SoldierState::Attack);
+  EXPECT_GT(archer.X(), -1.0F) << "it marches on the enemy";
+  const float reached = archer.X();
+  allyControl_->SetCommand(ControlCommand::Retreat);
+  Play(60);
+  EXPECT_EQ(archer.State(), SoldierState::Retreat);
+  EXPECT_LT(archer.X(), reached) << "it falls back home";
+  allyControl_->SetCommand(ControlCommand::Defense);
+  ASSERT_TRUE(PlayUntil([&] { return archer.State() == SoldierState::Defense && archer.move->IsStanding(); }));
+  EXPECT_NEAR(archer.X(), -2.0F, Components::Move::kArrivalRadius) << "back at its place in the formation";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Manager/ControlCommand.h"
 #include "game/Engine/HeavyBlowFixture.h"
 
 namespace Engine::testing {
@@ -39,6 +40,20 @@ TEST_F(HeavyBlowTest, EverySixthBossBlowIsAStompThatReachesFarther) {
   expected.insert(expected.end(), cycle.begin(), cycle.end());
   EXPECT_EQ(radii, expected);
   EXPECT_FLOAT_EQ(bystander.health->GetCurrentHealth(), 940.0F) << "only the two stomps reached 3.5 from the effect";
+}
+
+TEST_F(HeavyBlowTest, TheBossMarchesOnThePlayerWhateverItsArmysOrderAndFightsWhatItMeets) {
+  enemyControl_->SetCommand(Manager::ControlCommand::Retreat);
+  auto boss = MakeFighter<Entities::Boss>({.name = "Boss",
+                                           .side = FactionType::Enemy,
+                                           .position = {5.0F, 0.0F, 0.0F},
+                                           .sight = 3.0F,
+                                           .script = "behavior/Boss",
+                                           .type = EntityType::Boss});
+  SoldierUnit sword = MakeFighter<MeleeSoldier>({.name = "Sword", .position = {-3.0F, 0.0F, 0.0F}});
+  ASSERT_TRUE(PlayUntil([&] { return sword.health->GetCurrentHealth() < 100.0F; }));
+  EXPECT_EQ(boss.State(), Components::SoldierState::Fight);
+  EXPECT_LT(boss.X(), 0.0F) << "it walked up to the sword";
 }
 
 }  // namespace
