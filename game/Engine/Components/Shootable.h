@@ -49,6 +49,7 @@ class Shootable final : public stage::ComponentOf<Shootable, EntityComponent>, p
   [[nodiscard]] float GetDamage() const;
   // The chance in percent to block a blow, a whole number; 0 while the unit walks.
   [[nodiscard]] float GetDefense() const override;
+  [[nodiscard]] float CustomDamage() const { return customDamage_; }
   void SetCustomDamage(float value) { customDamage_ = value; }
 
   [[nodiscard]] Entities::Entity* EnemyTarget() const { return enemyTarget_.Get(); }

@@ -38,7 +38,7 @@ constexpr const char* kFighterSkeleton = R"({
     "Stab2": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Slash_combo": {"duration": 0.9, "events": [{"time": 0.2, "name": "hit"}, {"time": 0.45, "name": "hit"},
                                                 {"time": 0.7, "name": "hit"}]},
-    "Attack_Running": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
+    "Attack_Running": {"duration": 0.6, "events": [{"time": 0.25, "name": "hit"}]},
     "Shot": {"duration": 0.3}, "Healing": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Magic": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},
     "Magic2": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit"}]},

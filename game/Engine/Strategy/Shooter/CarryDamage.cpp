@@ -10,6 +10,8 @@ void CarryDamage(const Components::Shootable& shooter, Components::Shootable& pr
   projectile.SkillDamage = shooter.SkillDamage;
   projectile.BoostDamage = shooter.BoostDamage;
   projectile.DamageStats = shooter.DamageStats;
+  // A strike's bonus rides on the arrow it releases.
+  projectile.SetCustomDamage(shooter.CustomDamage());
 }
 
 }  // namespace Engine::Strategy::Shooter

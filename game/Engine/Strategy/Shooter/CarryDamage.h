@@ -1,5 +1,6 @@
-// A projectile or ray deals its shooter's damage: the range, and the upgrades, boosters and named
-// bonuses in force when it leaves, so upgrading an archer or the statue's laser counts.
+// A projectile or ray deals its shooter's damage: the range, and the upgrades, boosters, named
+// bonuses and strike bonus in force when it leaves, so upgrading an archer or the statue's laser
+// counts.
 #pragma once
 
 namespace Engine::Components {

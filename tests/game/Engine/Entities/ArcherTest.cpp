@@ -43,6 +43,28 @@ TEST_F(ArcherTest, AnArcherShootsAnApproachingSwordFromWhereItStands) {
   EXPECT_NEAR(archer.X(), -2.0F, 0.01F) << "an archer does not approach";
 }
 
+TEST_F(ArcherTest, AStrikeReleasesItsArrowHalfASecondIntoTheRunningShotAndWaitsThirtyFiveSeconds) {
+  auto archer = MakeArcher();
+  SoldierUnit sword = MakeFighter<MeleeSoldier>(
+      {.name = "Sword", .side = FactionType::Enemy, .position = {2.0F, 0.0F, 0.0F}, .maxHealth = 1000.0F});
+  archer.soldier->SetIsStrike(true);
+  allyControl_->SetCommand(Manager::ControlCommand::Attack);
+  archer.soldier->SetEnemy(sword.soldier);
+  archer.soldier->Shoot();
+  ASSERT_TRUE(PlayUntil([&] {
+    return archer.soldier->skeletonAnimation()->CurrentAnimation() == Components::ActionAnimation::Attack_Running;
+  }));
+  const double started = clock_.Clock().NowSeconds();
+  ASSERT_TRUE(PlayUntil([&] { return !world_->FindEntities<Entities::Arrow>().Empty(); }));
+  EXPECT_NEAR(clock_.Clock().NowSeconds() - started, Entities::Archer::kStrikeShotDelaySeconds, 2 * kStep);
+  ASSERT_TRUE(PlayUntil([&] { return sword.health->GetCurrentHealth() < 1000.0F; }));
+  EXPECT_FLOAT_EQ(sword.health->GetCurrentHealth(), 970.0F) << "the strike's arrow carries 20 more";
+  ASSERT_TRUE(PlayUntil([&] { return !archer.soldier->IsStrike(); }));
+  Play(30 * 60);
+  EXPECT_FALSE(archer.soldier->IsStrike());
+  ASSERT_TRUE(PlayUntil([&] { return archer.soldier->IsStrike(); }, 6 * 60)) << "strikes again 35 s later";
+}
+
 TEST_F(ArcherTest, ItsTreeFollowsTheArmysOrders) {
   using Manager::ControlCommand;
   auto archer = MakeArcher();
