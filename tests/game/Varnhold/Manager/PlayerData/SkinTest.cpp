@@ -13,6 +13,8 @@
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultUpgradeManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "stage/anim/SkeletonData.h"
+#include "stage/anim/SkeletonDataCache.h"
 #include "stage/base/Log.h"
 
 namespace Varnhold::Manager::Testing {
@@ -273,6 +275,40 @@ TEST_F(SkinTest, SavedTiersOutsideTheNamesAreBroughtIntoRange) {
   EXPECT_EQ(skins.GetSkinIndex(EntityType::Wizard), (SkinIndex{15, 15, true}));
   EXPECT_EQ(skins.GetSkinIndex(EntityType::Giant), (SkinIndex{1, 1, false}));
   EXPECT_EQ(skins.GetSkinName(0, skills_, EntityType::Wizard, FactionType::Ally), "lama3");
+}
+
+// Every name the service hands out is a skin of the skeleton the unit plays: a generated one of the
+// kind, or the kind's viking skeleton for a viking name; the kinds without name tables wear
+// "Level" or "Enemy" with the tier.
+TEST_F(SkinTest, EveryNameItGivesIsASkinOfTheUnitsSkeleton) {
+  if (stage::SkeletonDataCache::GeneratedRoot().empty()) GTEST_SKIP() << "built without the skeleton generator";
+  const auto skeleton = [](const std::string& name) {
+    const auto data = stage::SkeletonDataCache::Load(stage::SkeletonDataCache::kPrefix + name);
+    EXPECT_TRUE(data) << data.Error();
+    return data ? data.Value() : nullptr;
+  };
+  DefaultSkinManager& skins = Start();
+  for (EntityType kind : {EntityType::Miner, EntityType::Sword, EntityType::Archer, EntityType::Spear,
+                          EntityType::Wizard, EntityType::Giant, EntityType::Statue}) {
+    const std::string kindName(Engine::Entities::EntityTypeNames().Name(kind));
+    for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
+      for (const std::string& name : skins.GenerateSkinNames(kind, side)) {
+        const bool viking = name.find("viking") != std::string::npos;
+        const auto data = skeleton(viking ? kindName + "_viking" : kindName);
+        ASSERT_NE(data, nullptr) << kindName;
+        EXPECT_NE(data->FindSkin(name), nullptr) << kindName << " " << name;
+      }
+    }
+  }
+  for (const char* kind : {"Healer", "Minion", "Boss", "SpearLegend", "ArcherTower", "Catapult"}) {
+    const auto data = skeleton(kind);
+    ASSERT_NE(data, nullptr) << kind;
+    for (int tier = 0; tier < 4; ++tier) {
+      for (const std::string prefix : {"Level", "Enemy"}) {
+        EXPECT_NE(data->FindSkin(prefix + std::to_string(tier)), nullptr) << kind << " " << prefix << tier;
+      }
+    }
+  }
 }
 
 }  // namespace
