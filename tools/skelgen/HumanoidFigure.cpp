@@ -96,7 +96,9 @@ Json HumanoidFigure::Slots() const {
   for (const char* limb : {"armB", "foreB", "thighB", "shinB"}) slots.push_back(Slot(limb, limb, limb));
   slots.push_back(Slot("torso", "torso", "torso"));
   slots.push_back(Slot("tunic", "torso", "tunic"));
+  slots.push_back(Slot("belt", "torso", "belt"));
   slots.push_back(Slot("emblem", "torso", "emblem"));
+  slots.push_back(Slot("pauldron", "torso", "pauldron"));
   slots.push_back(Slot("head", "head", "head"));
   slots.push_back(Slot("face", "head", "face"));
   slots.push_back(Slot("headgear", "head", "headgear"));
@@ -147,6 +149,18 @@ Json HumanoidFigure::Dressing(const SkinLook& look) const {
                                     {-0.13F * s_, 0.18F * s_ * wide}},
                                    look.TeamColor());
   skin["emblem"]["emblem"] = Circle(0.6F * torso_, 0.0F, 0.055F * s_ * wide, look.TierColor());
+  // Tiers add metal a player reads at a glance: a belt from the second, a shoulder guard from the
+  // third that grows on the fourth. The first tier wears neither.
+  if (look.tier >= 1) {
+    const float half = 0.2F * s_ * wide;
+    skin["belt"]["belt"] = Polygon({{0.04F * torso_, -half}, {0.16F * torso_, -half}, {0.16F * torso_, half},
+                                    {0.04F * torso_, half}},
+                                   look.TierColor());
+  }
+  if (look.tier >= 2) {
+    const float radius = (look.tier >= 3 ? 0.13F : 0.095F) * s_ * wide;
+    skin["pauldron"]["pauldron"] = Circle(0.86F * torso_, 0.0F, radius, look.TierColor());
+  }
   skin["headgear"]["headgear"] = Headgear(look);
   if (style_.shield) {
     skin["shield"]["shield"] = Circle(0.0F, 0.0F, 0.2F * s_, look.TeamColor());

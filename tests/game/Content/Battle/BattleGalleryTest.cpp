@@ -134,6 +134,29 @@ TEST_P(BattleGalleryTest, EveryUnitKindIsDrawnInBothSidesColours) {
   EXPECT_TRUE(static_cast<bool>(render_.SaveScreenshot((folder / name).string()))) << name;
 }
 
+// One kind through its skins: the player's tiers and looks, then the enemy's, the viking ones on
+// the viking skeleton as the game switches to it.
+TEST_P(BattleGalleryTest, ASwordsSkinsAreToldApart) {
+  render_.Camera().SetOrthographicSize(2.9F);
+  render_.Camera().SetPosition({4.4F, 1.6F});
+  for (int layer = 1; layer <= 4; ++layer) Put(BackgroundLayerPath(layer, 4), {});
+  const char* skins[] = {"Level0", "Level1", "Level2", "Level3", "egypt1", "ice2", "japan3", "lama0",
+                         "viking1", "Enemy",  "Enemy2", "Enemy_egypt3", "Enemy_ice1", "Enemy_viking2"};
+  float x = 0.0F;
+  for (const char* skin : skins) {
+    stage::Object& unit = Put(UnitTemplatePath(Engine::Entities::EntityType::Sword), {x, 0.6F, 0.0F});
+    auto& look = *unit.GetComponent<Engine::Components::SkeletonAnimation>();
+    if (std::string(skin).find("viking") != std::string::npos) look.SetVikingAsset();
+    look.SetSkin(skin);
+    x += 0.68F;
+  }
+  Frame(0.3);
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "battle-gallery";
+  std::filesystem::create_directories(folder);
+  const std::string name = "sword-skins-" + std::to_string(GetParam().widthPx) + ".png";
+  EXPECT_TRUE(static_cast<bool>(render_.SaveScreenshot((folder / name).string()))) << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BattleGalleryTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}));
 
 }  // namespace
