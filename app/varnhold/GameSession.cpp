@@ -1,5 +1,6 @@
 #include "app/varnhold/GameSession.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Manager/Startup/StartupSequence.h"
 #include "stage/core/Application.h"
+#include "stage/core/Time.h"
 #include "stage/render/RenderBackend.h"
 #include "stage/sdk/AdNetworkSdk.h"
 #include "stage/sdk/CommandChannelSettings.h"
@@ -22,8 +24,6 @@
 namespace varnhold {
 
 namespace {
-
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
 using Omberlyn::Extension::CmdReceiver::CmdReceiverHost;
 using Varnhold::Manager::ServiceLocator;
@@ -87,13 +87,16 @@ GameSession::~GameSession() {
   Varnhold::Manager::PlayerPrefs::Use(nullptr);
 }
 
-long GameSession::RunHeadless(stage::VirtualClock& clock, long frames, const std::function<bool()>& stop) {
+long GameSession::RunHeadless(stage::VirtualClock& clock, long frames, const std::function<bool()>& stop,
+                              double frameSeconds) {
+  // A longer frame would be cut by the engine while the clock ran on: the two would drift apart.
+  const double frame = std::clamp(frameSeconds, 1e-4, stage::Time::MaximumDeltaTime());
   long run = 0;
   while (run < frames && !(stop && stop())) {
     // Background decoding takes no virtual time, so frame N shows the same on every machine.
     audio_->System().WaitForLoads();
-    clock.Advance(kHeadlessFrameSeconds);
-    engine_->Tick(kHeadlessFrameSeconds);
+    clock.Advance(frame);
+    engine_->Tick(frame);
     ++run;
   }
   return run;

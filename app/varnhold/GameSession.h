@@ -48,9 +48,13 @@ class GameSession final {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Frames of 1/60 s on the virtual clock until `frames` have run or `stop` says so; gives the
-  // number of frames run. Each frame first waits for the sounds still decoding.
-  long RunHeadless(stage::VirtualClock& clock, long frames, const std::function<bool()>& stop = {});
+  static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+  // Frames of `frameSeconds` (1/60 s unless given, at most the engine's frame cap) on the virtual
+  // clock until `frames` have run or `stop` says so; gives the number of frames run. Each frame
+  // first waits for the sounds still decoding.
+  long RunHeadless(stage::VirtualClock& clock, long frames, const std::function<bool()>& stop = {},
+                   double frameSeconds = kHeadlessFrameSeconds);
   // The name of the scene on screen.
   [[nodiscard]] const std::string& ActiveSceneName() const;
   // The launcher has handed over to one of the screens it routes to.

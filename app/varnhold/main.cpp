@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/varnhold/BattleSimulation.h"
 #include "app/varnhold/GameSession.h"
 #include "app/varnhold/LaunchOptions.h"
 #include "stage/base/Clock.h"
@@ -96,7 +97,17 @@ int main(int argc, char** argv) {
   varnhold::GameSession session(std::move(settings), std::move(preferences).Value());
   stage::Engine& engine = session.Engine();
 
-  if (options.headless) {
+  bool simulationFailed = false;
+  if (options.simulateLevel) {
+    varnhold::SimulationSettings simulation;
+    simulation.level = *options.simulateLevel;
+    simulation.seed = options.seed;
+    simulation.speed = options.speed;
+    const varnhold::SimulationResult result = varnhold::BattleSimulation::Run(session, virtualClock->Clock(), simulation);
+    std::fputs(result.Describe().c_str(), stdout);
+    std::fflush(stdout);
+    simulationFailed = result.outcome == varnhold::SimulationResult::Outcome::NotStarted;
+  } else if (options.headless) {
     (void)session.RunHeadless(virtualClock->Clock(), options.frames.value_or(kDefaultHeadlessFrames),
                               [] { return gStopRequested.load() || stage::Application::QuitRequested(); });
     stage::Application::DispatchQuit();
@@ -104,7 +115,7 @@ int main(int argc, char** argv) {
     long framesLeft = options.frames.value_or(-1);
     engine.RunRealtime([&] { return gStopRequested.load() || (framesLeft >= 0 && framesLeft-- == 0); });
   }
-  int exitCode = 0;
+  int exitCode = simulationFailed ? 1 : 0;
   if (options.screenshotPath) {
     if (const auto saved = session.Render().SaveScreenshot(*options.screenshotPath); !saved) {
       stage::Log::Error("Cannot save the screenshot: " + saved.Error());

@@ -1,6 +1,8 @@
 #include "Content/LaunchContent.h"
 
 #include "Content/Battle/BattleTemplates.h"
+#include "Content/Battle/Battlefield.h"
+#include "Content/Battle/LevelSceneBuilder.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
@@ -37,7 +39,8 @@ void RegisterLaunchContent() {
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);
   stage::SceneRegistry::Register(kTutorialScene, PlaceholderBattle("screen_tutorial_battle"));
-  stage::SceneRegistry::Register(kLevelScene, PlaceholderBattle("screen_battle"));
+  RegisterBattlefieldTemplates();
+  stage::SceneRegistry::Register(kLevelScene, Battle::BuildLevelScene);
   stage::SceneRegistry::Register(kUpgradeScene, Upgrade::BuildUpgradeScene);
 }
 

@@ -25,6 +25,17 @@ TEST(LaunchOptions, PassesTheStandInOptionsOnInOrder) {
                                       "--remote-config", "rc.json", "--cmd", "{}"}));
 }
 
+TEST(LaunchOptions, ASimulationRunsHeadlessWithItsSeedAndSpeed) {
+  const auto parsed = ParseLaunchOptions({"--simulate", "10", "--seed", "7", "--speed", "2"});
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const LaunchOptions& options = parsed.Value();
+  EXPECT_EQ(options.simulateLevel, 10);
+  EXPECT_EQ(options.seed, 7U);
+  EXPECT_EQ(options.speed, 2);
+  EXPECT_TRUE(options.headless);
+  EXPECT_FALSE(ParseLaunchOptions({}).Value().simulateLevel);
+}
+
 // The load-test screen must not be reachable from a release build.
 TEST(LaunchOptions, TheLoadTestScreenOptionExistsOnlyInDebugBuilds) {
   const auto parsed = ParseLaunchOptions({"--stress-test"});
@@ -52,6 +63,10 @@ TEST(LaunchOptions, RejectsBadInputWithAClearText) {
       {{"--frames", "12x"}, "--frames needs a positive whole number, got \"12x\""},
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--cmd"}, "--cmd needs a value"},
+      {{"--simulate", "-1"}, "--simulate needs a level number from 0, got \"-1\""},
+      {{"--simulate", "3", "--speed", "3"}, "--speed needs 1 or 2, got \"3\""},
+      {{"--simulate", "3", "--seed", "x"}, "--seed needs a whole number from 0, got \"x\""},
+      {{"--speed", "2"}, "--seed and --speed go with --simulate"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseLaunchOptions(c.arguments);

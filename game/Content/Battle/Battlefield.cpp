@@ -40,8 +40,10 @@ using Art::Shaped;
 using stage::Shape;
 
 // Distances from a side's own statue, toward the middle of the field.
-constexpr float kStatueX = 2.0F;
-constexpr float kSpawnX = 3.0F;
+// Units appear just behind their statue; the enemy's spawn point is the field's length as the
+// camera's pan limit reads it, so the enemy statue is still on screen at the far end.
+constexpr float kStatueX = 3.0F;
+constexpr float kSpawnX = 1.0F;
 constexpr float kTowerX = 4.5F;
 constexpr float kBaseX = 6.0F;
 constexpr float kDefenseX = 9.0F;

@@ -5,6 +5,7 @@
 #include "Engine/Components/HasBody.h"
 #include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Manager/IEntityManager.h"
+#include "Engine/Manager/ILevelManager.h"
 #include "stage/base/Random.h"
 #include "stage/core/Object.h"
 #include "stage/core/Transform.h"
@@ -49,6 +50,10 @@ void Ghost::CloneFromOrigin(const Entity& origin) {
     scale = {scale.x * facing.x, scale.y * facing.y, scale.z * facing.z};
   }
   transform.SetLocalScale(scale);
+  // A ghost is not in the world, so it takes the battle's pace (double speed, pause) from its origin.
+  if (const Manager::IEntityManager* world = origin.EntityManager(); world != nullptr && skeletonAnimation_ != nullptr) {
+    if (const Manager::ILevelManager* level = world->LevelManager()) skeletonAnimation_->SetAnimationSpeed(level->GameSpeed());
+  }
   const auto* look = origin.GetObject().GetComponent<Components::SkeletonAnimation>();
   if (look == nullptr || skeletonAnimation_ == nullptr) return;
   if (look->Skin().find("viking") != std::string::npos) skeletonAnimation_->SetVikingAsset();

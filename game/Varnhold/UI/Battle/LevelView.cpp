@@ -7,6 +7,9 @@
 #include "Engine/Activity/FightingActivity.h"
 #include "Engine/Activity/UpdateActivity.h"
 #include "Engine/Collision/DamageListener.h"
+#include "Engine/Collision/MiningListener.h"
+#include "Engine/Collision/SoldierListener.h"
+#include "Engine/Collision/TowerListener.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Entities/EnemyControl.h"
 #include "Engine/Entities/Mine.h"
@@ -36,7 +39,6 @@
 #include "Varnhold/Manager/PlayerData/Record.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
-#include "Varnhold/UI/Battle/ICreateButton.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Image.h"
@@ -100,11 +102,11 @@ void LevelView::OnDestroy() {
 }
 
 void LevelView::Initialize(int level, Engine::Manager::LevelMode levelMode,
-                           const std::vector<ICreateButton*>& createButtons,
+                           const std::vector<CreateButton*>& createButtons,
                            const stage::Component* creatingBonus, const SceneCallback& sceneCallback,
                            const SoldierCountCallback& soldierCountCallback) {
   for (std::size_t i = 0; i < createButtons.size() && i < 7; ++i) {
-    if (createButtons[i] != nullptr) createButtons_[ButtonType(i)] = {createButtons[i], createButtons[i]->ButtonLife()};
+    if (createButtons[i] != nullptr) createButtons_[ButtonType(i)] = createButtons[i];
   }
   hasCreatingBonus_ = creatingBonus != nullptr;
   sceneCallback_ = sceneCallback;
@@ -160,7 +162,10 @@ void LevelView::BuildWorld() {
   entityManager_->AddActivity(std::make_unique<Engine::Activity::UpdateActivity>(*entityManager_));
   entityManager_->AddActivity(std::make_unique<Engine::Activity::BehaviorActivity>(*entityManager_, TimeStep));
   entityManager_->AddActivity(std::make_unique<Engine::Activity::FightingActivity>(*entityManager_));
+  entityManager_->AddListener(std::make_unique<Engine::Collision::MiningListener>());
+  entityManager_->AddListener(std::make_unique<Engine::Collision::SoldierListener>());
   entityManager_->AddListener(std::make_unique<Engine::Collision::DamageListener>());
+  entityManager_->AddListener(std::make_unique<Engine::Collision::TowerListener>());
 }
 
 void LevelView::PriceCreateButtons() {
@@ -172,14 +177,19 @@ void LevelView::PriceCreateButtons() {
       continue;
     }
     stage::Log::Info(KindName(type) + ": " + std::to_string(record->Cost()));
-    if (button.second.Alive()) button.first->SetCost(record->Cost());
+    if (button) button->SetCost(record->Cost());
   }
 }
 
 void LevelView::BuildProviders() {
   using Engine::Strategy::Provider::EntityProvider;
-  for (EntityType type : kProvidedTypes) providers_[type] = std::make_unique<EntityProvider>(type);
-  for (EntityType type : kProvidedTypes) providersEnemy_[type] = std::make_unique<EntityProvider>(type);
+  for (EntityType type : kProvidedTypes) {
+    providers_[type] = std::make_unique<EntityProvider>(type);
+    providersEnemy_[type] = std::make_unique<EntityProvider>(type);
+    if (type != EntityType::Statue && !providers_[type]->CanCreate()) {
+      stage::Log::Warning("[LevelView] no unit template for " + KindName(type) + ": its orders are refused");
+    }
+  }
 }
 
 void LevelView::BuildLevelManager(int level) {

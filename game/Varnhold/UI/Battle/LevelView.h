@@ -18,6 +18,7 @@
 #include "Engine/Strategy/Provider/IProvider.h"
 #include "Varnhold/Dialog/Upgrade/DataEmpire.h"
 #include "Varnhold/UI/Battle/BaseLevelView.h"
+#include "Varnhold/UI/Battle/CreateButton.h"
 #include "stage/base/Event.h"
 #include "stage/core/Handle.h"
 
@@ -80,7 +81,7 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
 
   // --- building the battle
   [[nodiscard]] int MaxSoldier() const override { return maxSoldier; }
-  void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<ICreateButton*>& createButtons,
+  void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<CreateButton*>& createButtons,
                   const stage::Component* creatingBonus, const SceneCallback& sceneCallback,
                   const SoldierCountCallback& soldierCountCallback) override;
   [[nodiscard]] float GetLevelLength() const override;
@@ -183,7 +184,7 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   // A unit of the kind can be made for the side: a record, a provider and its template.
   [[nodiscard]] bool CanMake(EntityType type, FactionType faction) const;
   void WireAllyUnit(Engine::Entities::Entity& unit, EntityType type, bool isSpecial);
-  void JoinFormation(Engine::Entities::Entity& unit, EntityType type, FactionType faction);
+  void JoinFormation(Engine::Entities::Entity& unit, FactionType faction);
   void CreateDoneCallback(FactionType faction, EntityType type, const std::string& classResult, bool destroyCreator,
                           bool cancel);
   void DestroyCreator(FactionType faction, EntityType type);
@@ -192,13 +193,13 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void SetArmyCommand(bool ally, Engine::Manager::ControlCommand command);
   // Runs `action` after delaySeconds of engine time unless the view is gone by then.
   void AfterDelay(float delaySeconds, std::function<void()> action);
-  [[nodiscard]] ICreateButton* CreateButtonFor(EntityType type) const;
+  [[nodiscard]] CreateButton* CreateButtonFor(EntityType type) const;
   [[nodiscard]] Engine::Entities::Statue* StatueOf(FactionType faction) const;
 
   std::unique_ptr<Engine::Manager::DefaultEntityManager> entityManager_;
   Providers providers_;
   Providers providersEnemy_;
-  std::map<EntityType, std::pair<ICreateButton*, stage::Liveness>> createButtons_;
+  std::map<EntityType, stage::Handle<CreateButton>> createButtons_;
   std::array<CreatorMap, 2> Creators_;
   std::array<std::vector<EntityType>, 2> CreateQueue_;
   std::map<FactionType, std::vector<stage::Handle<Engine::Entities::Entity>>> RetreatSoldiers_;

@@ -10,6 +10,7 @@
 #include "Engine/Entities/ArcherTower.h"
 #include "Engine/Entities/Creator.h"
 #include "Engine/Entities/EnemyControl.h"
+#include "Engine/Entities/Miner.h"
 #include "Engine/Entities/Soldier.h"
 #include "Engine/Entities/Statue.h"
 #include "Engine/Manager/IGoldManager.h"
@@ -25,7 +26,6 @@
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
-#include "Varnhold/UI/Battle/ICreateButton.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
@@ -61,7 +61,7 @@ bool IsCountedKind(EntityType type) {
 bool IsFieldUnit(const Engine::Entities::Entity& entity) {
   return dynamic_cast<const Engine::Entities::Soldier*>(&entity) != nullptr ||
          dynamic_cast<const Engine::Entities::ArcherTower*>(&entity) != nullptr ||
-         entity.Type() == EntityType::Miner;
+         dynamic_cast<const Engine::Entities::Miner*>(&entity) != nullptr;
 }
 
 }  // namespace
@@ -168,12 +168,9 @@ bool LevelView::CreateNewCreator(EntityType entityType, FactionType factionType,
     stage::Log::Error("[LevelView] " + std::string(Engine::Entities::EntityTypeNames().Name(entityType)) + " not found");
     return false;
   }
-  // A kind nobody can make would take the gold and a population place for nothing.
-  if (!CanMake(entityType, factionType)) {
-    stage::Log::Warning("[LevelView] no unit can be made for " +
-                        std::string(Engine::Entities::EntityTypeNames().Name(entityType)));
-    return false;
-  }
+  // A kind nobody can make would take the gold and a population place for nothing (the build
+  // logged each such kind once).
+  if (!CanMake(entityType, factionType)) return false;
   auto& golds = entityManager_->GoldManager()->Golds();
   if (golds[index] < record->Cost()) {
     if (ally && !isAuto) {
@@ -209,8 +206,10 @@ bool LevelView::CreateNewCreator(EntityType entityType, FactionType factionType,
     }
     Creators_[index][entityType] = creating;
     if (auto* marker = creating->GetObject().GetComponent<Engine::Entities::Creator>()) entityManager_->AddEntity(*marker);
-    ICreateButton* button = ally ? CreateButtonFor(entityType) : nullptr;
-    creating->Initalize(factionType, entityType, button != nullptr ? button->View() : nullptr,
+    CreateButton* button = ally ? CreateButtonFor(entityType) : nullptr;
+    // Copied by the training object.
+    const auto buttonView = button != nullptr ? button->ProgressView() : Engine::Components::Creating::CreateButtonView{};
+    creating->Initalize(factionType, entityType, button != nullptr ? &buttonView : nullptr,
                         [this, classResult](FactionType faction, EntityType type, const std::string& /*origin*/,
                                             bool destroyCreator, bool cancel) {
                           CreateDoneCallback(faction, type, classResult, destroyCreator, cancel);
@@ -332,10 +331,9 @@ Engine::Strategy::Provider::IProvider* LevelView::ProviderFor(EntityType type, F
   return found != map.end() ? found->second.get() : nullptr;
 }
 
-ICreateButton* LevelView::CreateButtonFor(EntityType type) const {
+CreateButton* LevelView::CreateButtonFor(EntityType type) const {
   const auto found = createButtons_.find(type);
-  if (found == createButtons_.end() || !found->second.second.Alive()) return nullptr;
-  return found->second.first;
+  return found != createButtons_.end() ? found->second.Get() : nullptr;
 }
 
 Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType factionType,
@@ -368,7 +366,7 @@ Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, Fact
     mining->SetGoldsEachDig(record.GoldEachDig);
     mining->SetTimeForEachDig(record.TimeForEachDig);
   }
-  JoinFormation(*unit, entityType, factionType);
+  JoinFormation(*unit, factionType);
   entityManager_->AddEntity(*unit);
   ApplySkill(*unit, ally, factionType);
   return unit;
@@ -391,14 +389,14 @@ void LevelView::WireAllyUnit(Engine::Entities::Entity& unit, EntityType type, bo
   AddTotalEntityOnScene(type, 1);
 }
 
-void LevelView::JoinFormation(Engine::Entities::Entity& unit, EntityType type, FactionType faction) {
+void LevelView::JoinFormation(Engine::Entities::Entity& unit, FactionType faction) {
   const bool ally = faction == FactionType::Ally;
   auto* formation = ally ? entityManager_->PositionManager() : entityManager_->EnemyPositionManager();
   if (auto* soldier = dynamic_cast<Engine::Entities::Soldier*>(&unit)) {
     if (formation != nullptr) formation->AddNewSoldier(unit);
     EventSoldierSpawned.Raise(*soldier, ally);
-  } else if (type == EntityType::Miner && formation != nullptr) {
-    formation->AddNewSoldier(unit);
+  } else if (dynamic_cast<Engine::Entities::Miner*>(&unit) != nullptr) {
+    if (formation != nullptr) formation->AddNewSoldier(unit);
   }
 }
 
@@ -424,7 +422,7 @@ void LevelView::AddTotalEntityOnScene(EntityType entityType, int count) {
   if ((level != nullptr && level->StatueFall()) || !IsCountedKind(entityType)) return;
   int& total = totalEntityInScene_[entityType];
   total = std::max(0, total + count);
-  if (ICreateButton* button = CreateButtonFor(entityType)) button->UpdateCurrentEntityOnScene(total);
+  if (CreateButton* button = CreateButtonFor(entityType)) button->UpdateCurrentEntityOnScene(total);
 }
 
 int LevelView::TotalEntityInScene(EntityType type) const {

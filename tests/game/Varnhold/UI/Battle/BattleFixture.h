@@ -148,6 +148,13 @@ class BattleTest : public Varnhold::Testing::EngineTest {
   }
 
   [[nodiscard]] Engine::Manager::IEntityManager& World() const { return *view_->entityManager(); }
+  // Registers an entity whose updater counts the world's steps into steps_.
+  void CountSteps() {
+    stage::Object& object = stage::Object::Create("StepCounter");
+    auto& updater = object.AddComponent<Engine::Components::Updater>();
+    World().AddEntity(object.AddComponent<TestSoldier>());
+    updater.OnUpdate([this](float) { ++steps_; });
+  }
   [[nodiscard]] int Count(FactionType side, EntityType kind) const {
     int count = 0;
     for (auto* soldier : World().FindEntities<Engine::Entities::Soldier>()) {
@@ -169,6 +176,7 @@ class BattleTest : public Varnhold::Testing::EngineTest {
   std::vector<bool> results_;
   int goldShakes_ = 0;
   int population_ = 0;
+  int steps_ = 0;
 };
 
 }  // namespace Varnhold::UI::Testing

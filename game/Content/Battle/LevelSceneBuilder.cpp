@@ -1,0 +1,71 @@
+#include "Content/Battle/LevelSceneBuilder.h"
+
+#include <string>
+
+#include "Content/Battle/HudLayout.h"
+#include "Content/LaunchArt.h"
+#include "Content/LaunchBuilders.h"
+#include "Varnhold/Scene/SceneLevel.h"
+#include "Varnhold/UI/Battle/LevelScene.h"
+#include "stage/core/Handle.h"
+#include "stage/core/Scene.h"
+#include "stage/physics/PhysicsWorld2D.h"
+#include "stage/render/CameraRig.h"
+
+namespace Content::Battle {
+namespace {
+
+// Above the HUD, below the UI root's notices and the loading overlay.
+constexpr int kDialogSortOrder = 50;
+
+void BindCreateButtons(const HudWidgets& hud, Varnhold::UI::LevelScene& level) {
+  const stage::Handle<Varnhold::UI::LevelScene> scene(&level);
+  for (std::size_t i = 0; i < hud.createButtons.size(); ++i) {
+    Varnhold::UI::CreateButton* button = hud.createButtons[i];
+    const int slot = static_cast<int>(i) + 1;
+    if (stage::Button* tap = button->button.Get()) {
+      tap->onClick.Connect([scene, slot] {
+        if (scene) scene->OnCreateButtonClicked(slot);
+      }, level.Life());
+    }
+    if (stage::Button* cancel = button->cancelButton.Get()) {
+      cancel->onClick.Connect([scene, slot] {
+        if (scene) scene->OnCancelCreateButtonClicked(slot);
+      }, level.Life());
+    }
+  }
+}
+
+}  // namespace
+
+void BuildLevelScene(stage::Scene& scene) {
+  scene.CreateObject("Physics").AddComponent<stage::PhysicsWorld2D>();
+  stage::Object& rigObject = scene.CreateObject("CameraRig");
+  auto& rig = rigObject.AddComponent<stage::CameraRig>();
+  stage::Object& panTarget = scene.CreateObject("PanTarget");
+  rig.AddTarget(panTarget, 1.0F, 0.0F);
+  stage::Object& background = scene.CreateObject("Background");
+  std::array<stage::Handle<stage::Object>, 4> layers;
+  for (std::size_t i = 0; i < layers.size(); ++i) layers[i] = &background.AddChild("Layer" + std::to_string(i + 1));
+
+  stage::Object& hudCanvas = scene.CreateObject("HudCanvas");
+  Art::MakeCanvas(hudCanvas, Launch::kScreenSortOrder);
+  BuildClouds(hudCanvas);
+  const HudWidgets hud = BuildHud(hudCanvas);
+  stage::Object& dialogs = scene.CreateObject("CanvasDialog");
+  Art::MakeCanvas(dialogs, kDialogSortOrder);
+
+  stage::Object& controller = scene.CreateObject("LevelScene");
+  controller.AddComponent<Varnhold::Scene::SceneLevel>();
+  auto& level = controller.AddComponent<Varnhold::UI::LevelScene>();
+  level.backgroundLayers = layers;
+  level.cameraRig = &rig;
+  level.PanTarget = &panTarget;
+  level.createButtons = hud.createButtons;
+  level.goldBar = hud.goldBar;
+  level.soldierCount = hud.soldierCount;
+  level.canvasDialog = &dialogs;
+  BindCreateButtons(hud, level);
+}
+
+}  // namespace Content::Battle

@@ -1,0 +1,479 @@
+#include "Varnhold/UI/Battle/LevelScene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Content/Battle/Battlefield.h"
+#include "Engine/Components/SkeletonAnimation.h"
+#include "Engine/Entities/Ghost.h"
+#include "Engine/Manager/ILevelManager.h"
+#include "Engine/Manager/LevelList.h"
+#include "Engine/Manager/LevelListTexts.h"
+#include "Engine/Strategy/Level/EnemyStrategy.h"
+#include "Varnhold/Analytics/AnalyticsController.h"
+#include "Varnhold/Analytics/GameplayStatistical.h"
+#include "Varnhold/Analytics/Time.h"
+#include "Varnhold/Manager/Audio/AudioManager.h"
+#include "Varnhold/Manager/Config/ConfigManager.h"
+#include "Varnhold/Manager/PlayerData/BonusManager.h"
+#include "Varnhold/Manager/PlayerData/GameDifficultManager.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
+#include "Varnhold/Manager/Scenes/Loading.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
+#include "Varnhold/Manager/Scenes/SceneLoader.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "Varnhold/Manager/Upgrade/UpgradeQueue.h"
+#include "Varnhold/Manager/PlayerData/UpgradeManager.h"
+#include "Varnhold/Scene/Menu/MainMenu.h"
+#include "Varnhold/Scene/Upgrade/UpgradeScene.h"
+#include "Varnhold/UI/Battle/CreateButton.h"
+#include "Varnhold/UI/Battle/GoldBar.h"
+#include "Varnhold/UI/Battle/SoldierCount.h"
+#include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/Utils/TaskExtensions.h"
+#include "stage/base/Format.h"
+#include "stage/base/Log.h"
+#include "stage/core/Object.h"
+#include "stage/core/Templates.h"
+#include "stage/core/Time.h"
+#include "stage/physics/PhysicsWorld2D.h"
+#include "stage/render/Camera2D.h"
+#include "stage/render/CameraRig.h"
+
+namespace Varnhold::UI {
+
+namespace {
+
+using Engine::Entities::EntityType;
+using Engine::Entities::FactionType;
+using Engine::Manager::ControlCommand;
+using Engine::Manager::LevelMode;
+using Manager::ServiceLocator;
+
+struct RunningScene {
+  LevelScene* scene = nullptr;
+  stage::Liveness life;
+};
+
+RunningScene& Running() {
+  static RunningScene running;
+  return running;
+}
+
+template <typename T>
+T* Optional() {
+  return ServiceLocator::HasService<T>() ? &ServiceLocator::Resolve<T>() : nullptr;
+}
+
+const stage::Object* BattlefieldOf(LevelMode mode) {
+  if (auto* prefabs = Optional<Manager::PrefabManager>()) {
+    const Manager::TemplateHandle& chosen = mode == LevelMode::Boss      ? prefabs->LevelBoss
+                                            : mode == LevelMode::Defense ? prefabs->LevelDefense
+                                                                         : prefabs->LevelNormal;
+    if (chosen) return chosen.Get();
+  }
+  return stage::Templates::Load(Content::BattlefieldTemplate(mode));
+}
+
+EntityType SlotType(int slot) {
+  return slot == 7 ? EntityType::Catapult : static_cast<EntityType>(slot);
+}
+
+}  // namespace
+
+LevelScene::LevelScene(const LevelScene& other)
+    : ComponentOf(other),
+      IService(other),
+      ILevelScene(other),
+      backgroundLayers(other.backgroundLayers),
+      minScrollX(other.minScrollX),
+      maxScrollX(other.maxScrollX),
+      createButtons(other.createButtons),
+      creatingBonus(other.creatingBonus),
+      goldBar(other.goldBar),
+      canvasDialog(other.canvasDialog),
+      soldierCount(other.soldierCount),
+      cameraRig(other.cameraRig),
+      PanTarget(other.PanTarget) {}
+
+LevelScene::~LevelScene() = default;
+
+LevelScene* LevelScene::Instance() {
+  const RunningScene& running = Running();
+  return running.life.Alive() ? running.scene : nullptr;
+}
+
+void LevelScene::OnCreate() {
+  Running() = {this, Life()};
+  stage::PhysicsWorld2D* physics = stage::PhysicsWorld2D::Of(GetObject());
+  if (physics == nullptr) physics = &GetObject().AddComponent<stage::PhysicsWorld2D>();
+  // Stepped by the battle world only, never by the engine.
+  physics->Physics().SetGravity({0.0F, -10.0F});
+  // Reads as unregistered once the scene is gone, so no menu finds a dead battle.
+  ServiceLocator::Register<LevelScene>(*this);
+  Engine::Manager::ILevelScene::Use(this, Life());
+  pause_ = true;
+}
+
+void LevelScene::OnStart() {
+  if (stage::CameraRig* rig = cameraRig.Get(); rig != nullptr && !rig->Targets().empty()) {
+    rig->Targets().front().verticalInfluence = 0.0F;
+    PanTarget = rig->Targets().front().target;
+  }
+  startTime_ = stage::DateTime::Now();
+  // Finished upgrades count in this battle even when their screen was never opened.
+  if (auto* upgrades = Optional<Manager::UpgradeManager>()) {
+    Manager::UpgradeQueue::ApplyCompleted(Manager::PlayerPrefs::Primary(), *upgrades);
+  }
+  CallLater(kLateInitSeconds, [this] { LateInit(); });
+}
+
+void LevelScene::LateInit() {
+  LoadLevel();
+  auto actions = std::exchange(onInitCompleted_, {});
+  for (auto& action : actions) action();
+}
+
+void LevelScene::AddActionRunOnInitCompleted(std::function<void()> action) {
+  onInitCompleted_.push_back(std::move(action));
+}
+
+void LevelScene::LoadLevel() {
+  auto* levels = Optional<Manager::LevelStoreManager>();
+  level_ = levels != nullptr ? levels->GetLastLevel() : 0;
+  levelMode_ = LevelMode::Dual;
+  if (auto* config = Optional<Manager::ConfigManager>()) {
+    const auto texts = Engine::Manager::LevelListTexts::Read(*config, levels != nullptr && levels->LevelJsonTest());
+    const Engine::Manager::LevelList list(texts.Current, texts.BuiltIn);
+    // Outside data: a level the list does not hold is a duel on the normal battlefield.
+    if (const auto* record = list.GetEnemyStrategy(level_)) {
+      levelMode_ = record->Mode;
+    } else {
+      stage::Log::Error("No level record for level " + std::to_string(level_) + "; the normal battlefield is used");
+    }
+  }
+  const stage::Object* battlefield = BattlefieldOf(levelMode_);
+  if (battlefield == nullptr) {
+    stage::Log::Error("The battlefield template of the level is missing");
+    return;
+  }
+  stage::Object& field = stage::Object::Instantiate(*battlefield, &GetObject());
+  stage::Vector3 corner{0.0F, 0.0F, 0.0F};
+  if (const stage::Camera2D* camera = stage::CameraRig::MainCamera()) {
+    const stage::Vector2 lowerLeft = camera->Position() - camera->HalfExtents();
+    corner = {lowerLeft.x, lowerLeft.y, 0.0F};
+  }
+  field.GetTransform().SetPosition({corner.x, corner.y + kBattlefieldRaise, 0.0F});
+  levelView_ = field.GetComponent<LevelView>();
+  SetUpSceneCallBack();
+}
+
+void LevelScene::SetUpSceneCallBack() {
+  LevelView* view = levelView_.Get();
+  if (view == nullptr) return;
+  Analytics::GameplayStatistical::Create();
+  SetSoldierCount(0);
+  SoldierCountCallback counter;
+  counter.IsFull = [this] { return soldierCount_ >= maxSoldier_; };
+  counter.SetCount = [this](int count) { SetSoldierCount(count); };
+  SceneCallback callback;
+  callback.GoldCallback = [this](int gold) {
+    if (GoldBar* bar = goldBar.Get()) bar->SetAmount(gold);
+  };
+  callback.GoldNotEnoughCallback = [this] {
+    if (GoldBar* bar = goldBar.Get()) bar->AlarmNotEnough();
+  };
+  callback.OnLevelCompleted = [this](bool win) { OnLevelCompleted(win); };
+  callback.OnDisableButtons = [this] { EventDisableButtons.Raise(); };
+  callback.BoosterProcess = [this](Engine::Strategy::BoosterType type, float value) {
+    EventBoosterProcess.Raise(type, value);
+  };
+  callback.ChangeMusic = [this](ControlCommand ally, ControlCommand enemy, bool hasBoss) {
+    ChangeMusic(ally, enemy, hasBoss);
+  };
+  callback.AlarmFull = [this] {
+    if (SoldierCount* counter = soldierCount.Get()) counter->AlarmFull();
+  };
+  callback.DoDefense = [this] { OnDefenseButtonClicked(); };
+  callback.SoldierCount = [this] { return soldierCount_; };
+  callback.OnStartToFail = [this](FactionType faction) { OnStatueStartToFall(faction); };
+  callback.ShowWave = [this](int wave, int total) { ShowWave(wave, total); };
+  try {
+    view->Initialize(level_, levelMode_, createButtons, creatingBonus.Get(), callback, counter);
+  } catch (const std::exception& error) {
+    // A battle that cannot be built must not leave the player on the loading screen.
+    stage::Log::Error(std::string("The battle could not be built: ") + error.what());
+  }
+  maxSoldier_ = view->MaxSoldier();
+  SetSoldierCount(soldierCount_);
+  float halfWidth = 0.0F;
+  if (const stage::Camera2D* camera = stage::CameraRig::MainCamera()) halfWidth = camera->HalfExtents().x;
+  maxScrollX = view->GetLevelLength() - halfWidth - 1.0F;
+  SetMenuSoldier();
+  LoadBackground();
+  auto* loader = Optional<Manager::SceneLoader>();
+  if (Manager::Loading* overlay = loader != nullptr ? loader->Loading() : nullptr) {
+    const stage::Liveness life = Life();
+    overlay->Hide([this, life] {
+      if (life.Alive()) OnShowDialogBeginGame();
+    });
+  } else {
+    OnShowDialogBeginGame();
+  }
+}
+
+void LevelScene::SetMenuSoldier() {
+  const auto* levels = Optional<Manager::LevelStoreManager>();
+  if (levels == nullptr) return;
+  const auto& unlock = levels->LevelsUnlock();
+  for (std::size_t i = 0; i < unlock.size() && i < createButtons.size(); ++i) {
+    if (createButtons[i] != nullptr) createButtons[i]->GetObject().SetActive(level_ >= unlock[i]);
+  }
+}
+
+void LevelScene::LoadBackground() {
+  const auto* levels = Optional<Manager::LevelStoreManager>();
+  const int index = levels != nullptr ? levels->GetBackgroundIndex() : 1;
+  static constexpr std::array<const char*, 4> kLayers{
+      "Prefabs/Background/Layer1/near{0}", "Prefabs/Background/Layer2/far{0}",
+      "Prefabs/Background/Layer3/faraway{0}", "Prefabs/Background/Layer4/farfaraway{0}"};
+  for (std::size_t i = 0; i < kLayers.size(); ++i) {
+    stage::Object* parent = backgroundLayers[i].Get();
+    const std::string path = stage::Format(kLayers[i], index);
+    if (parent != nullptr && stage::Templates::Contains(path)) stage::Templates::Instantiate(path, parent);
+  }
+}
+
+void LevelScene::OnShowDialogBeginGame() {
+  ChangeMusic(ControlCommand::Defense, ControlCommand::Defense, false);
+  // The begin-game dialog of the battle screen opens here; until it does, the battle starts.
+  SetPause(false);
+}
+
+void LevelScene::ChangeMusic(ControlCommand ally, ControlCommand enemy, bool hasBoss) {
+  using Manager::Audio;
+  Manager::AudioManager* audio = this->Audio();
+  if (audio == nullptr) return;
+  Audio music = levelMode_ == LevelMode::Defense ? Audio::PlayingDefense : Audio::PlayingDual;
+  if (ally == ControlCommand::Attack || enemy == ControlCommand::Attack) music = Audio::PlayingAttack;
+  if (hasBoss) music = Audio::PlayingReforce;
+  audio->ChangeMusic(music);
+}
+
+Manager::AudioManager* LevelScene::Audio() const { return Optional<Manager::AudioManager>(); }
+
+void LevelScene::SetPause(bool pause) {
+  pause_ = pause;
+  SetAnimationSpeed(pause ? 0.0F : static_cast<float>(speed_));
+}
+
+void LevelScene::SetSpeed(int speed) {
+  speed_ = std::clamp(speed, 1, 2);
+  if (!pause_) SetAnimationSpeed(static_cast<float>(speed_));
+}
+
+void LevelScene::SetAnimationSpeed(float speed) const {
+  LevelView* view = levelView_.Get();
+  auto* world = view != nullptr ? view->entityManager() : nullptr;
+  if (world == nullptr) return;
+  if (auto* level = world->LevelManager()) level->SetGameSpeed(speed);
+  try {
+    for (auto* animation : world->FindComponents<Engine::Components::SkeletonAnimation>()) {
+      if (animation->IsAlive()) animation->SetAnimationSpeed(speed);
+    }
+    // Ghosts are no longer in the world, but their falls keep the battle's pace.
+    for (auto* ghost : view->GetObject().GetComponentsInChildren<Engine::Entities::Ghost>()) {
+      if (auto* animation = ghost->GetObject().GetComponent<Engine::Components::SkeletonAnimation>()) {
+        animation->SetAnimationSpeed(speed);
+      }
+    }
+  } catch (const std::exception& error) {
+    stage::Log::Warning(std::string("Setting the battle's animation speed failed: ") + error.what());
+  }
+}
+
+void LevelScene::SetSoldierCount(int amount) {
+  soldierCount_ = amount;
+  if (SoldierCount* counter = soldierCount.Get()) {
+    counter->SetMaxSoldier(maxSoldier_);
+    counter->SetAmount(amount);
+  }
+}
+
+void LevelScene::OnUpdate() {
+  if (pause_) return;
+  if (showWaveAttack_) {
+    showWaveAttack_ = false;
+    EventShowWave.Raise(waveInfo_.first, waveInfo_.second);
+  }
+  if (LevelView* view = levelView_.Get()) {
+    view->Step(static_cast<float>(stage::Time::DeltaTime()) * static_cast<float>(speed_));
+    const auto* world = view->entityManager();
+    const auto* level = world != nullptr ? world->LevelManager() : nullptr;
+    if (level != nullptr && level->StatueFall()) view->KillAllEntities(statueFallFaction_);
+  }
+  if (stage::Object* target = PanTarget.Get()) {
+    stage::Vector3 position = target->GetTransform().Position();
+    position.x = ClampScroll(position.x, minScrollX, maxScrollX);
+    target->GetTransform().SetPosition(position);
+  }
+}
+
+float LevelScene::ClampScroll(float x, float minX, float maxX) {
+  if (maxX < minX) return minX;
+  return std::clamp(x, minX, maxX);
+}
+
+void LevelScene::ShowWave(int wave, int total) {
+  showWaveAttack_ = true;
+  waveInfo_ = {wave, total};
+}
+
+void LevelScene::OnViewOnOff(float minX, float maxX) {
+  minScrollX = minX;
+  maxScrollX = maxX;
+}
+
+// --- the player's taps
+
+void LevelScene::OnCreateButtonClicked(int slot) {
+  LevelView* view = levelView_.Get();
+  if (view == nullptr) return;
+  if (soldierCount_ < view->MaxSoldier()) {
+    view->CreateNewCreator(SlotType(slot), FactionType::Ally, LevelView::kClassBuyDone, false);
+    return;
+  }
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::BuyWrong, nullptr);
+  if (SoldierCount* counter = soldierCount.Get()) counter->AlarmFull();
+}
+
+void LevelScene::OnCancelCreateButtonClicked(int slot) {
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+  if (LevelView* view = levelView_.Get()) view->CancelCreateNewCreator(SlotType(slot));
+}
+
+void LevelScene::SetCommandButtons(ControlCommand /*command*/) {
+  // The command buttons of the battle screen show the army's order from here.
+}
+
+void LevelScene::OnRetreatButtonClicked() {
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+  if (LevelView* view = levelView_.Get()) view->Retreat();
+  SetCommandButtons(ControlCommand::Retreat);
+}
+
+void LevelScene::OnDefenseButtonClicked() {
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+  if (LevelView* view = levelView_.Get()) view->Defense();
+  SetCommandButtons(ControlCommand::Defense);
+}
+
+void LevelScene::OnAttackButtonClicked() {
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+  if (LevelView* view = levelView_.Get()) view->Attack();
+  SetCommandButtons(ControlCommand::Attack);
+}
+
+void LevelScene::OnBoosterClicked(Engine::Strategy::BoosterType type) {
+  if (LevelView* view = levelView_.Get()) view->ApplyBooster(type);
+}
+
+void LevelScene::OnPauseButtonClicked() {
+  SetPause(true);
+  if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+}
+
+// --- the end of a battle
+
+void LevelScene::OnStatueStartToFall(FactionType faction) {
+  // Only the first fall counts: later ones (the other statue, a boss) would wipe the winners.
+  if (statueFallen_) return;
+  statueFallen_ = true;
+  statueFallFaction_ = faction;
+  LevelView* view = levelView_.Get();
+  auto* world = view != nullptr ? view->entityManager() : nullptr;
+  if (world != nullptr && world->LevelManager() != nullptr) world->LevelManager()->SetStatueFall(true);
+  if (view != nullptr) view->VictoryAllEntities(faction);
+}
+
+void LevelScene::OnStatueDestroy() {
+  // The battle screen's blocker covers the controls from here.
+}
+
+void LevelScene::OnLevelCompleted(bool win) {
+  // One result per battle, whatever reports follow in the same frame or later.
+  if (isEnd_) return;
+  isEnd_ = true;
+  if (auto* audio = Audio()) audio->PlaySound(win ? Manager::Audio::Victory : Manager::Audio::Defeated, nullptr);
+  EventLevelCompleted.Raise(win);
+  SetPause(true);
+  ShowDialogLevelComplete(win);
+}
+
+void LevelScene::ShowDialogLevelComplete(bool win) {
+  if (auto* bonus = Optional<Manager::BonusManager>()) {
+    // A defeat bonus not called in during this battle lapses.
+    bonus->SetBonusDamage(0);
+    bonus->SetBonusGiant(0);
+    bonus->SetBonusHealer(0);
+    bonus->SetBonusSwordman(0);
+  }
+  auto* levels = Optional<Manager::LevelStoreManager>();
+  auto* store = Optional<Manager::StoreManager>();
+  const int coins = levels != nullptr ? levels->GetBonusCoins(win) : 0;
+  if (coins > 0 && store != nullptr) {
+    store->SetCoins(store->Coins() + coins);
+    Analytics::AnalyticsController::GetInstance().TrackEventSoftCurrency(
+        "display_playing", std::to_string(Analytics::Time::Milliseconds()), "sink_free", "source_coin", coins,
+        "complete_level_soft_currency");
+  }
+  const int lv = levels != nullptr ? levels->GetLastLevel() : level_;
+  auto* difficulty = Optional<Manager::GameDifficultManager>();
+  if (win) {
+    Analytics::GameplayStatistical::OnGameOver("display_playing", "play_completed");
+    if (levels != nullptr) levels->FinishLevel(lv);
+    if (difficulty != nullptr) difficulty->OnVictory();
+  } else {
+    if (store != nullptr) store->SetIsHadDefeated(true);
+    Analytics::GameplayStatistical::OnGameOver("display_playing", "play_fail");
+    if (difficulty != nullptr) difficulty->OnDefeated();
+  }
+}
+
+void LevelScene::GoToMainMenu(const std::string& category, const std::string& buttonName, bool isTutorial,
+                              bool showUpgrade, bool showTutorialUpgrade) {
+  Analytics::AnalyticsController::GetInstance().TrackEventClick(category, buttonName);
+  auto* loader = Optional<Manager::SceneLoader>();
+  if (loader == nullptr) return;
+  // Runs after this scene is gone: it touches nothing of it.
+  if (showUpgrade) {
+    Utils::TaskExtensions::Forget([](Manager::SceneLoader& scenes) -> stage::Task<void> {
+      const auto scene = co_await scenes.LoadScene<Scene::UpgradeScene>(Scene::MainMenu::kUpgradeScene);
+      if (scene) scene->SetWillShowPopup(true);
+    }(*loader));
+    return;
+  }
+  Utils::TaskExtensions::Forget([](Manager::SceneLoader& scenes, bool tutorial, bool tutorialUpgrade) -> stage::Task<void> {
+    const auto menu = co_await scenes.LoadScene<Scene::MainMenu>(Scene::UpgradeScene::kMainMenuScene);
+    if (!menu) co_return;
+    menu->SetWillShowTutorialUpgrade(false);
+    menu->SetWillShowPopup(false);
+    if (tutorial) {
+      menu->SetReturnFromOther(true);
+    } else if (tutorialUpgrade) {
+      menu->SetWillShowTutorialUpgrade(true);
+    } else {
+      menu->SetWillShowPopup(true);
+    }
+  }(*loader, isTutorial, showTutorialUpgrade));
+}
+
+void LevelScene::OnQuit() { GoToMainMenu("display_pause", "Quit Button", false, false, false); }
+
+void LevelScene::OnDestroy() {
+  if (Running().scene == this) Running() = {};
+}
+
+}  // namespace Varnhold::UI

@@ -1,0 +1,152 @@
+// The controller of the campaign battle scene: it loads the current level, instantiates the
+// battlefield of the level's mode and has its view build the battle, drives the battle every
+// running frame (speed, the fallen side wiped, the camera target kept on the field), forwards the
+// player's commands and orders, and ends the battle once. Battle objects reach it as the current
+// ILevelScene; the registry holds it as "LevelScene" while it lives. The tutorial and the online
+// battle derive from it; every callback it hands out calls its virtual operations through it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Manager/ILevelScene.h"
+#include "Engine/Manager/LevelMode.h"
+#include "Varnhold/Manager/Startup/IService.h"
+#include "Varnhold/UI/Battle/SceneCallback.h"
+#include "stage/base/DateTime.h"
+#include "stage/base/Event.h"
+#include "stage/core/Component.h"
+#include "stage/core/Handle.h"
+
+namespace Varnhold::Manager {
+class AudioManager;
+}
+namespace stage {
+class CameraRig;
+}
+
+namespace Varnhold::UI {
+
+class CreateButton;
+class GoldBar;
+class SoldierCount;
+class LevelView;
+
+class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IService, public Engine::Manager::ILevelScene {
+ public:
+  static constexpr std::string_view kServiceName = "LevelScene";
+  static constexpr double kLateInitSeconds = 0.1;
+  // The battlefield stands this far above the screen's lower-left corner.
+  static constexpr float kBattlefieldRaise = 1.5F;
+
+  LevelScene() = default;
+  LevelScene(const LevelScene& other);
+  ~LevelScene() override;
+
+  // The running battle scene; null outside a battle.
+  [[nodiscard]] static LevelScene* Instance();
+
+  // Scene fields, set by the scene's author (the battle screen's widgets bind to the events below).
+  std::array<stage::Handle<stage::Object>, 4> backgroundLayers;
+  float minScrollX = 0.0F;
+  float maxScrollX = 0.0F;
+  std::vector<CreateButton*> createButtons;
+  stage::Handle<stage::Component> creatingBonus;
+  stage::Handle<GoldBar> goldBar;
+  // Every dialog of the battle is shown on it.
+  stage::Handle<stage::Object> canvasDialog;
+  stage::Handle<SoldierCount> soldierCount;
+  // The camera rig; its first target is the pan target the player drags.
+  stage::Handle<stage::CameraRig> cameraRig;
+  stage::Handle<stage::Object> PanTarget;
+
+  // What the battle screen's banner, booster bar and toggles show.
+  stage::Event<int, int> EventShowWave;
+  stage::Event<Engine::Strategy::BoosterType, float> EventBoosterProcess;
+  stage::Event<> EventDisableButtons;
+  stage::Event<bool> EventLevelCompleted;
+
+  [[nodiscard]] stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+
+  [[nodiscard]] bool Pause() const { return pause_; }
+  void SetPause(bool pause);
+  // The speed toggle's factor (1 or 2): frame time is multiplied by it.
+  [[nodiscard]] int Speed() const { return speed_; }
+  void SetSpeed(int speed);
+  [[nodiscard]] int Level() const { return level_; }
+  [[nodiscard]] Engine::Manager::LevelMode GetLevelMode() const { return levelMode_; }
+  [[nodiscard]] LevelView* GetLevelView() const { return levelView_.Get(); }
+  [[nodiscard]] bool GetIsEnd() const { return isEnd_; }
+  void SetIsEnd(bool isEnd) { isEnd_ = isEnd; }
+  [[nodiscard]] stage::DateTime StartTime() const { return startTime_; }
+  [[nodiscard]] stage::Object* GetDialogCanvas() const { return canvasDialog.Get(); }
+  [[nodiscard]] int SoldierCountAmount() const { return soldierCount_; }
+  [[nodiscard]] int SoldierCountMax() const { return maxSoldier_; }
+  void AddActionRunOnInitCompleted(std::function<void()> action);
+
+  virtual void LoadLevel();
+  virtual void LoadBackground();
+  virtual void SetMenuSoldier();
+  virtual void OnShowDialogBeginGame();
+  virtual void OnLevelCompleted(bool win);
+  // The end of a battle for the player: coins, progress, difficulty and the result. The victory
+  // and defeat dialogs of the battle screen open from here.
+  virtual void ShowDialogLevelComplete(bool win);
+  virtual void GoToMainMenu(const std::string& category, const std::string& buttonName, bool isTutorial,
+                            bool showUpgrade, bool showTutorialUpgrade);
+  virtual void OnPauseButtonClicked();
+  virtual void OnQuit();
+  virtual void OnCreateButtonClicked(int slot);
+  virtual void OnCancelCreateButtonClicked(int slot);
+  virtual void OnRetreatButtonClicked();
+  virtual void OnDefenseButtonClicked();
+  virtual void OnAttackButtonClicked();
+  void OnBoosterClicked(Engine::Strategy::BoosterType type);
+  void ShowVictory() { OnLevelCompleted(true); }
+  void ShowDefeated() { OnLevelCompleted(false); }
+  void OnViewOnOff(float minX, float maxX);
+
+  // ILevelScene: latched, the first fall decides.
+  void OnStatueStartToFall(Engine::Entities::FactionType faction) override;
+  void OnStatueDestroy() override;
+
+  // The pan limit within [min, max]; when the field is narrower than the screen (max below
+  // min) it stays at the lower limit.
+  [[nodiscard]] static float ClampScroll(float x, float minX, float maxX);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void SetUpSceneCallBack();
+  void LateInit();
+  void ChangeMusic(Engine::Manager::ControlCommand ally, Engine::Manager::ControlCommand enemy, bool hasBoss);
+  void ShowWave(int wave, int total);
+  void SetAnimationSpeed(float speed) const;
+  void SetSoldierCount(int amount);
+  void SetCommandButtons(Engine::Manager::ControlCommand command);
+  [[nodiscard]] Manager::AudioManager* Audio() const;
+
+ private:
+  stage::Handle<LevelView> levelView_;
+  std::vector<std::function<void()>> onInitCompleted_;
+  stage::DateTime startTime_{};
+  bool isEnd_ = false;
+  bool pause_ = true;
+  bool statueFallen_ = false;
+  Engine::Entities::FactionType statueFallFaction_ = Engine::Entities::FactionType::Unknown;
+  bool showWaveAttack_ = false;
+  std::pair<int, int> waveInfo_{0, 0};
+  int speed_ = 1;
+  int soldierCount_ = 0;
+  int maxSoldier_ = 0;
+  int level_ = 0;
+  Engine::Manager::LevelMode levelMode_ = Engine::Manager::LevelMode::Dual;
+};
+
+}  // namespace Varnhold::UI

@@ -1,0 +1,111 @@
+#include "Varnhold/UI/Battle/LevelScene.h"
+
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "Engine/Manager/ILevelManager.h"
+
+namespace Varnhold::UI::Testing {
+namespace {
+
+class LevelSceneTest : public BattleTest {
+ protected:
+  // A battle scene on level 0, past its late set-up: the battle runs.
+  LevelScene& Open() {
+    UseUnits({EntityType::Miner, EntityType::Sword});
+    scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
+    Frames(12);
+    view_ = scene_->GetLevelView();
+    return *scene_;
+  }
+  LevelScene* scene_ = nullptr;
+};
+
+TEST_F(LevelSceneTest, TheBattleIsBuiltShortlyAfterTheStartAndThenRuns) {
+  LevelScene& scene = Open();
+  ASSERT_NE(view_, nullptr);
+  EXPECT_TRUE(view_->Initialized());
+  EXPECT_FALSE(scene.Pause());
+  EXPECT_EQ(scene.SoldierCountAmount(), 3);
+  EXPECT_EQ(LevelScene::Instance(), &scene);
+  EXPECT_TRUE(Manager::ServiceLocator::HasService("LevelScene"));
+}
+
+TEST_F(LevelSceneTest, FramesStepTheBattleAtItsSpeedAndNotAtAllWhilePaused) {
+  struct Case {
+    bool paused;
+    int speed;
+    int steps;
+  };
+  LevelScene& scene = Open();
+  CountSteps();
+  for (const Case& c : {Case{false, 1, 1}, Case{false, 2, 2}, Case{true, 2, 0}, Case{true, 1, 0}}) {
+    SCOPED_TRACE(c.speed * 10 + static_cast<int>(c.paused));
+    scene.SetSpeed(c.speed);
+    scene.SetPause(c.paused);
+    steps_ = 0;
+    Frame();
+    EXPECT_EQ(steps_, c.steps);
+    EXPECT_FLOAT_EQ(World().LevelManager()->GameSpeed(), c.paused ? 0.0F : static_cast<float>(c.speed));
+  }
+}
+
+TEST_F(LevelSceneTest, AWaveReportedWhilePausedShowsOnTheFirstRunningFrame) {
+  LevelScene& scene = Open();
+  std::vector<std::pair<int, int>> shown;
+  const stage::ScopedConnection banner = scene.EventShowWave.Connect([&](int wave, int total) { shown.emplace_back(wave, total); });
+  scene.SetPause(true);
+  World().LevelManager()->ShowWave(2, 5);
+  Frames(3);
+  EXPECT_TRUE(shown.empty());
+  scene.SetPause(false);
+  Frame();
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 5}}));
+}
+
+TEST_F(LevelSceneTest, TheCameraTargetStaysOnTheFieldEvenWhenTheFieldIsNarrow) {
+  struct Case {
+    float x, minX, maxX, expected;
+  };
+  for (const Case& c : {Case{5.0F, 0.0F, 10.0F, 5.0F}, Case{-3.0F, 0.0F, 10.0F, 0.0F}, Case{12.0F, 0.0F, 10.0F, 10.0F},
+                        Case{5.0F, 3.0F, 1.0F, 3.0F}, Case{-9.0F, 3.0F, 1.0F, 3.0F}}) {
+    EXPECT_FLOAT_EQ(LevelScene::ClampScroll(c.x, c.minX, c.maxX), c.expected) << c.x << " " << c.minX << " " << c.maxX;
+  }
+}
+
+TEST_F(LevelSceneTest, ABattleEndsOnceWhateverReportsFollow) {
+  LevelScene& scene = Open();
+  const int coins = store_->Coins();
+  int results = 0;
+  const stage::ScopedConnection ended = scene.EventLevelCompleted.Connect([&](bool) { ++results; });
+  World().LevelManager()->LevelCompleted(true);
+  World().LevelManager()->LevelCompleted(true);
+  World().LevelManager()->LevelCompleted(false);
+  EXPECT_EQ(results, 1);
+  EXPECT_TRUE(scene.GetIsEnd());
+  EXPECT_TRUE(scene.Pause());
+  // One level finished, its coins paid once.
+  EXPECT_EQ(levels_->GetLastLevel(), 1);
+  EXPECT_EQ(store_->Coins(), coins + levels_->GetBonusCoins(true));
+}
+
+TEST_F(LevelSceneTest, OnlyTheFirstStatueFallDecidesWhoIsWiped) {
+  LevelScene& scene = Open();
+  scene.OnStatueStartToFall(FactionType::Enemy);
+  scene.OnStatueStartToFall(FactionType::Ally);
+  Frames(3);
+  EXPECT_EQ(Count(FactionType::Enemy, EntityType::Sword), 0);
+  EXPECT_TRUE(World().LevelManager()->StatueFall());
+}
+
+TEST_F(LevelSceneTest, ADestroyedSceneLeavesTheRegistryAndTheBattleObjects) {
+  LevelScene& scene = Open();
+  scene.GetObject().Destroy();
+  Frame();
+  EXPECT_FALSE(Manager::ServiceLocator::HasService("LevelScene"));
+  EXPECT_EQ(LevelScene::Instance(), nullptr);
+  EXPECT_EQ(Engine::Manager::ILevelScene::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace Varnhold::UI::Testing
