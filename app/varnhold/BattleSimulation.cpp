@@ -81,7 +81,7 @@ SimulationResult BattleSimulation::Run(GameSession& session, stage::VirtualClock
   const double frame = std::min(settings.frameSeconds, stage::Time::MaximumDeltaTime());
   const auto started = std::chrono::steady_clock::now();
   result.frames = session.RunHeadless(
-      clock, std::numeric_limits<long>::max(),
+      clock, settings.maxFrames.value_or(std::numeric_limits<long>::max()),
       [&] {
         LevelScene* running = LevelScene::Instance();
         if (running == nullptr || won || result.battleSeconds >= settings.maxBattleSeconds) return true;

@@ -21,6 +21,8 @@ struct SimulationSettings {
   double frameSeconds = 0.1;
   // A battle still running after this much battle time is reported unfinished.
   double maxBattleSeconds = 1200.0;
+  // Stop after this many battle frames (a screenshot of a battle in progress).
+  std::optional<long> maxFrames;
   // Play the player's side; without it the player's army stands and defends.
   bool scriptedPlayer = true;
 };

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     simulation.level = *options.simulateLevel;
     simulation.seed = options.seed;
     simulation.speed = options.speed;
+    simulation.maxFrames = options.frames;
     const varnhold::SimulationResult result = varnhold::BattleSimulation::Run(session, virtualClock->Clock(), simulation);
     std::fputs(result.Describe().c_str(), stdout);
     std::fflush(stdout);

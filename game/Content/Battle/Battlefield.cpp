@@ -60,8 +60,6 @@ constexpr Color kAlly{0.26F, 0.52F, 0.96F, 1.0F};
 constexpr Color kEnemy{0.91F, 0.26F, 0.21F, 1.0F};
 constexpr Color kGoldOre{0.98F, 0.78F, 0.26F, 1.0F};
 constexpr Color kRock{0.36F, 0.30F, 0.26F, 1.0F};
-constexpr Color kEarth{0.35F, 0.27F, 0.18F, 1.0F};
-constexpr Color kGrass{0.33F, 0.50F, 0.24F, 1.0F};
 
 // Where a side's point at `fromStatue` stands on the field.
 float SideX(FactionType side, float fromStatue, float length) {
@@ -77,13 +75,6 @@ stage::Object& Anchor(stage::Object& root, std::string name, float x, float y = 
 // A trigger the units walk into; without a body of its own it stands on a static one.
 void Trigger(stage::Object& object, float width, float height) {
   object.AddComponent<stage::BoxCollider2D>(b2Vec2{width, height}, true);
-}
-
-void Ground(stage::Object& root, float length) {
-  const float width = length + 30.0F;
-  Shaped(root, "Earth", Shape::Rectangle({width, 6.0F}), kEarth, {length / 2.0F, -1.6F, 0.0F}, -40);
-  Shaped(root, "Grass", Shape::Rectangle({width, 0.5F}), kGrass, {length / 2.0F, 1.3F, 0.0F}, -39);
-  Shaped(root, "Field", Shape::Rectangle({width, 3.6F}), kGrass.WithAlpha(0.55F), {length / 2.0F, 3.0F, 0.0F}, -41);
 }
 
 void StatueArt(stage::Object& statue, const Color& side, float facing) {
@@ -132,7 +123,7 @@ void BuildMines(stage::Object& root, Varnhold::UI::LevelView& view, FactionType 
   const bool ally = side == FactionType::Ally;
   for (int i = 0; i < count; ++i) {
     const float fromStatue = kFirstMineX + kMineSpacing * static_cast<float>(i);
-    const float y = i % 2 == 0 ? 0.9F : 2.4F;
+    const float y = i % 2 == 0 ? 1.2F : 2.2F;
     stage::Object& object = Anchor(root, (ally ? "AllyMine" : "EnemyMine") + std::to_string(i),
                                    SideX(side, fromStatue, length), y);
     Shaped(object, "Rock", Shape::Polygon({{-0.9F, 0.0F}, {0.9F, 0.0F}, {0.6F, 0.7F}, {-0.1F, 1.0F}, {-0.7F, 0.6F}}),
@@ -170,7 +161,6 @@ void BuildBattlefield(stage::Object& root, const BattlefieldDef& def) {
   auto& view = root.AddComponent<Varnhold::UI::LevelView>();
   view.maxSoldier = def.maxSoldier;
   view.creatorPrefab = stage::Templates::Load(kCreatorTemplate);
-  Ground(root, def.length);
   const auto* ghost = StatueGhost();
   for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
     const bool ally = side == FactionType::Ally;

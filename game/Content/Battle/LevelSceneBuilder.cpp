@@ -10,6 +10,7 @@
 #include "stage/core/Handle.h"
 #include "stage/core/Scene.h"
 #include "stage/physics/PhysicsWorld2D.h"
+#include "stage/render/Camera2D.h"
 #include "stage/render/CameraRig.h"
 
 namespace Content::Battle {
@@ -17,6 +18,8 @@ namespace {
 
 // Above the HUD, below the UI root's notices and the loading overlay.
 constexpr int kDialogSortOrder = 50;
+// The back edge of the battlefield's lanes, above its root.
+constexpr float kLaneGround = 2.6F;
 
 void BindCreateButtons(const HudWidgets& hud, Varnhold::UI::LevelScene& level) {
   const stage::Handle<Varnhold::UI::LevelScene> scene(&level);
@@ -44,7 +47,12 @@ void BuildLevelScene(stage::Scene& scene) {
   auto& rig = rigObject.AddComponent<stage::CameraRig>();
   stage::Object& panTarget = scene.CreateObject("PanTarget");
   rig.AddTarget(panTarget, 1.0F, 0.0F);
+  // The backgrounds' ground line (their local y 0) runs under the battlefield's lanes, which
+  // the level scene raises above the screen's lower edge.
+  const stage::Camera2D* camera = stage::CameraRig::MainCamera();
+  const float halfHeight = camera != nullptr ? camera->OrthographicSize() : 5.0F;
   stage::Object& background = scene.CreateObject("Background");
+  background.GetTransform().SetPosition({0.0F, -halfHeight + Varnhold::UI::LevelScene::kBattlefieldRaise + kLaneGround, 0.0F});
   std::array<stage::Handle<stage::Object>, 4> layers;
   for (std::size_t i = 0; i < layers.size(); ++i) layers[i] = &background.AddChild("Layer" + std::to_string(i + 1));
 
