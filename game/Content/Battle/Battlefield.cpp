@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Content/Battle/EnemyControlTemplates.h"
+#include "Content/Battle/MineTemplates.h"
+#include "Content/Battle/StatueTemplates.h"
 #include "Content/LaunchArt.h"
 #include "Engine/Components/AmbushSpot.h"
 #include "Engine/Components/Boostable.h"
@@ -86,10 +88,28 @@ void StatueArt(stage::Object& statue, const Color& side, float facing) {
   Shaped(statue, "Spear", Shape::Rectangle({0.12F, 4.2F}), kStoneDark, {-0.7F * facing, 2.6F, 0.0F}, -18);
 }
 
-void BuildStatue(stage::Object& root, Varnhold::UI::LevelView& view, FactionType side, float length,
+// A copy of content's template under the battlefield, at the point; null when it is not registered.
+stage::Object* CopyOf(const char* path, stage::Object& root, std::string name, float x, float y) {
+  if (!stage::Templates::Contains(path)) return nullptr;
+  const stage::Object* prefab = stage::Templates::Load(path);
+  if (prefab == nullptr) return nullptr;
+  stage::Object& copy = stage::Object::Instantiate(*prefab, &root);
+  copy.SetName(std::move(name));
+  copy.GetTransform().SetLocalPosition({x, y, 0.0F});
+  return &copy;
+}
+
+void BuildStatue(stage::Object& root, Varnhold::UI::LevelView& view, FactionType side, const BattlefieldDef& def,
                  const Engine::Entities::Ghost* ghost) {
   const bool ally = side == FactionType::Ally;
-  stage::Object& object = Anchor(root, ally ? "AllyStatue" : "EnemyStatue", SideX(side, kStatueX, length), 0.8F);
+  const float x = SideX(side, kStatueX, def.length);
+  const char* path = !ally && def.bossStatue ? kBossLevelStatueTemplate : kStatueTemplate;
+  if (stage::Object* drawn = CopyOf(path, root, ally ? "AllyStatue" : "EnemyStatue", x, 0.8F)) {
+    if (auto* faction = drawn->GetComponent<Engine::Components::FactionComponent>()) faction->SetFaction(side);
+    (ally ? view.AllyStatue : view.EnemyStatue) = drawn->GetComponent<Engine::Entities::Statue>();
+    return;
+  }
+  stage::Object& object = Anchor(root, ally ? "AllyStatue" : "EnemyStatue", x, 0.8F);
   object.AddComponent<Engine::Components::Updater>();
   object.AddComponent<Engine::Components::FactionComponent>().SetFaction(side);
   object.AddComponent<Engine::Components::Health>();
@@ -124,8 +144,13 @@ void BuildMines(stage::Object& root, Varnhold::UI::LevelView& view, FactionType 
   for (int i = 0; i < count; ++i) {
     const float fromStatue = kFirstMineX + kMineSpacing * static_cast<float>(i);
     const float y = i % 2 == 0 ? 1.2F : 2.2F;
-    stage::Object& object = Anchor(root, (ally ? "AllyMine" : "EnemyMine") + std::to_string(i),
-                                   SideX(side, fromStatue, length), y);
+    const std::string name = (ally ? "AllyMine" : "EnemyMine") + std::to_string(i);
+    if (stage::Object* drawn = CopyOf(ally ? kAllyMineTemplate : kMineTemplate, root, name,
+                                      SideX(side, fromStatue, length), y)) {
+      if (auto* mine = drawn->GetComponent<Engine::Entities::Mine>()) (ally ? view.allyMines : view.enemyMines).emplace_back(mine);
+      continue;
+    }
+    stage::Object& object = Anchor(root, name, SideX(side, fromStatue, length), y);
     Shaped(object, "Rock", Shape::Polygon({{-0.9F, 0.0F}, {0.9F, 0.0F}, {0.6F, 0.7F}, {-0.1F, 1.0F}, {-0.7F, 0.6F}}),
            kRock, {0.0F, 0.0F, 0.0F}, -12);
     stage::Object& pile = Shaped(object, "Gold",
@@ -164,7 +189,7 @@ void BuildBattlefield(stage::Object& root, const BattlefieldDef& def) {
   const auto* ghost = StatueGhost();
   for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
     const bool ally = side == FactionType::Ally;
-    BuildStatue(root, view, side, def.length, ghost);
+    BuildStatue(root, view, side, def, ghost);
     BuildBase(root, side, def.length);
     BuildMines(root, view, side, def.length, def.mines);
     stage::Object& spawn = Anchor(root, ally ? "ProviderPosition" : "EnemyProviderPosition", SideX(side, kSpawnX, def.length));
@@ -198,7 +223,7 @@ void RegisterBattlefieldTemplates() {
     BuildBattlefield(root, {.length = 44.0F, .mines = 4, .maxSoldier = 30, .opponent = LevelMode::Defense});
   });
   stage::Templates::Register(kLevelBossTemplate, [](stage::Object& root) {
-    BuildBattlefield(root, {.length = 52.0F, .mines = 4, .maxSoldier = 30, .opponent = LevelMode::Dual});
+    BuildBattlefield(root, {.length = 52.0F, .mines = 4, .maxSoldier = 30, .opponent = LevelMode::Dual, .bossStatue = true});
   });
   stage::Templates::Register(kLevelTutorialTemplate, [](stage::Object& root) {
     BuildBattlefield(root, {.length = 36.0F, .mines = 2, .maxSoldier = 20, .opponent = LevelMode::Dual});

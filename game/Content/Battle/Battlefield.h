@@ -31,6 +31,8 @@ struct BattlefieldDef {
   int maxSoldier = 30;
   // The computer opponent of that mode; none in an online battle.
   std::optional<Engine::Manager::LevelMode> opponent = Engine::Manager::LevelMode::Dual;
+  // The enemy statue brings the boss when it falls (boss levels).
+  bool bossStatue = false;
 };
 
 // Fills `root` with a battlefield of that shape.

@@ -20,7 +20,7 @@ class Entity;
 
 namespace Varnhold::UI {
 
-class CreateButton;
+class ICreateButton;
 
 class BaseLevelView : public stage::Component {
  public:
@@ -39,7 +39,7 @@ class BaseLevelView : public stage::Component {
   virtual void Step(float deltaSeconds) = 0;
   // Builds the battle; once per battle. `createButtons` index 0..5 are Miner..Giant, 6 Catapult.
   // `creatingBonus` is the scene's bonus-training widget: only whether there is one counts.
-  virtual void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<CreateButton*>& createButtons,
+  virtual void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<ICreateButton*>& createButtons,
                           const stage::Component* creatingBonus, const SceneCallback& sceneCallback,
                           const SoldierCountCallback& soldierCountCallback) = 0;
   [[nodiscard]] virtual float GetLevelLength() const = 0;

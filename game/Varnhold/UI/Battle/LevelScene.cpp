@@ -201,7 +201,8 @@ void LevelScene::SetUpSceneCallBack() {
   callback.OnStartToFail = [this](FactionType faction) { OnStatueStartToFall(faction); };
   callback.ShowWave = [this](int wave, int total) { ShowWave(wave, total); };
   try {
-    view->Initialize(level_, levelMode_, createButtons, creatingBonus.Get(), callback, counter);
+    const std::vector<ICreateButton*> buttons(createButtons.begin(), createButtons.end());
+    view->Initialize(level_, levelMode_, buttons, creatingBonus.Get(), callback, counter);
   } catch (const std::exception& error) {
     // A battle that cannot be built must not leave the player on the loading screen.
     stage::Log::Error(std::string("The battle could not be built: ") + error.what());

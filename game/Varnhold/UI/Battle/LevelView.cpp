@@ -39,6 +39,7 @@
 #include "Varnhold/Manager/PlayerData/Record.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/ICreateButton.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Image.h"
@@ -102,11 +103,11 @@ void LevelView::OnDestroy() {
 }
 
 void LevelView::Initialize(int level, Engine::Manager::LevelMode levelMode,
-                           const std::vector<CreateButton*>& createButtons,
+                           const std::vector<ICreateButton*>& createButtons,
                            const stage::Component* creatingBonus, const SceneCallback& sceneCallback,
                            const SoldierCountCallback& soldierCountCallback) {
   for (std::size_t i = 0; i < createButtons.size() && i < 7; ++i) {
-    if (createButtons[i] != nullptr) createButtons_[ButtonType(i)] = createButtons[i];
+    if (createButtons[i] != nullptr) createButtons_[ButtonType(i)] = {createButtons[i], createButtons[i]->ButtonLife()};
   }
   hasCreatingBonus_ = creatingBonus != nullptr;
   sceneCallback_ = sceneCallback;
@@ -177,7 +178,7 @@ void LevelView::PriceCreateButtons() {
       continue;
     }
     stage::Log::Info(KindName(type) + ": " + std::to_string(record->Cost()));
-    if (button) button->SetCost(record->Cost());
+    if (button.second.Alive()) button.first->SetCost(record->Cost());
   }
 }
 

@@ -18,7 +18,6 @@
 #include "Engine/Strategy/Provider/IProvider.h"
 #include "Varnhold/Dialog/Upgrade/DataEmpire.h"
 #include "Varnhold/UI/Battle/BaseLevelView.h"
-#include "Varnhold/UI/Battle/CreateButton.h"
 #include "stage/base/Event.h"
 #include "stage/core/Handle.h"
 
@@ -81,7 +80,7 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
 
   // --- building the battle
   [[nodiscard]] int MaxSoldier() const override { return maxSoldier; }
-  void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<CreateButton*>& createButtons,
+  void Initialize(int level, Engine::Manager::LevelMode levelMode, const std::vector<ICreateButton*>& createButtons,
                   const stage::Component* creatingBonus, const SceneCallback& sceneCallback,
                   const SoldierCountCallback& soldierCountCallback) override;
   [[nodiscard]] float GetLevelLength() const override;
@@ -193,13 +192,13 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void SetArmyCommand(bool ally, Engine::Manager::ControlCommand command);
   // Runs `action` after delaySeconds of engine time unless the view is gone by then.
   void AfterDelay(float delaySeconds, std::function<void()> action);
-  [[nodiscard]] CreateButton* CreateButtonFor(EntityType type) const;
+  [[nodiscard]] ICreateButton* CreateButtonFor(EntityType type) const;
   [[nodiscard]] Engine::Entities::Statue* StatueOf(FactionType faction) const;
 
   std::unique_ptr<Engine::Manager::DefaultEntityManager> entityManager_;
   Providers providers_;
   Providers providersEnemy_;
-  std::map<EntityType, stage::Handle<CreateButton>> createButtons_;
+  std::map<EntityType, std::pair<ICreateButton*, stage::Liveness>> createButtons_;
   std::array<CreatorMap, 2> Creators_;
   std::array<std::vector<EntityType>, 2> CreateQueue_;
   std::map<FactionType, std::vector<stage::Handle<Engine::Entities::Entity>>> RetreatSoldiers_;

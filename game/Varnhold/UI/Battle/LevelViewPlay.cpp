@@ -26,6 +26,7 @@
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/ICreateButton.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
@@ -206,10 +207,8 @@ bool LevelView::CreateNewCreator(EntityType entityType, FactionType factionType,
     }
     Creators_[index][entityType] = creating;
     if (auto* marker = creating->GetObject().GetComponent<Engine::Entities::Creator>()) entityManager_->AddEntity(*marker);
-    CreateButton* button = ally ? CreateButtonFor(entityType) : nullptr;
-    // Copied by the training object.
-    const auto buttonView = button != nullptr ? button->ProgressView() : Engine::Components::Creating::CreateButtonView{};
-    creating->Initalize(factionType, entityType, button != nullptr ? &buttonView : nullptr,
+    ICreateButton* button = ally ? CreateButtonFor(entityType) : nullptr;
+    creating->Initalize(factionType, entityType, button != nullptr ? button->View() : nullptr,
                         [this, classResult](FactionType faction, EntityType type, const std::string& /*origin*/,
                                             bool destroyCreator, bool cancel) {
                           CreateDoneCallback(faction, type, classResult, destroyCreator, cancel);
@@ -331,9 +330,10 @@ Engine::Strategy::Provider::IProvider* LevelView::ProviderFor(EntityType type, F
   return found != map.end() ? found->second.get() : nullptr;
 }
 
-CreateButton* LevelView::CreateButtonFor(EntityType type) const {
+ICreateButton* LevelView::CreateButtonFor(EntityType type) const {
   const auto found = createButtons_.find(type);
-  return found != createButtons_.end() ? found->second.Get() : nullptr;
+  if (found == createButtons_.end() || !found->second.second.Alive()) return nullptr;
+  return found->second.first;
 }
 
 Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, FactionType factionType,
@@ -422,7 +422,7 @@ void LevelView::AddTotalEntityOnScene(EntityType entityType, int count) {
   if ((level != nullptr && level->StatueFall()) || !IsCountedKind(entityType)) return;
   int& total = totalEntityInScene_[entityType];
   total = std::max(0, total + count);
-  if (CreateButton* button = CreateButtonFor(entityType)) button->UpdateCurrentEntityOnScene(total);
+  if (ICreateButton* button = CreateButtonFor(entityType)) button->UpdateCurrentEntityOnScene(total);
 }
 
 int LevelView::TotalEntityInScene(EntityType type) const {
