@@ -39,6 +39,23 @@ void BindCreateButtons(const HudWidgets& hud, Varnhold::UI::LevelScene& level) {
   }
 }
 
+void BindCommandButtons(const HudWidgets& hud, Varnhold::UI::LevelScene& level) {
+  using Varnhold::UI::LevelScene;
+  const stage::Handle<LevelScene> scene(&level);
+  constexpr std::array<void (LevelScene::*)(), 3> kOrders{&LevelScene::OnRetreatButtonClicked,
+                                                          &LevelScene::OnDefenseButtonClicked,
+                                                          &LevelScene::OnAttackButtonClicked};
+  for (std::size_t i = 0; i < kOrders.size(); ++i) {
+    level.commandButtons[i] = hud.commandButtons[i];
+    level.highLights[i] = hud.highLights[i];
+    if (stage::Button* button = hud.commandButtons[i]) {
+      button->onClick.Connect([scene, order = kOrders[i]] {
+        if (scene) (scene.Get()->*order)();
+      }, level.Life());
+    }
+  }
+}
+
 }  // namespace
 
 void BuildLevelScene(stage::Scene& scene) {
@@ -74,6 +91,7 @@ void BuildLevelScene(stage::Scene& scene) {
   level.soldierCount = hud.soldierCount;
   level.canvasDialog = &dialogs;
   BindCreateButtons(hud, level);
+  BindCommandButtons(hud, level);
 }
 
 }  // namespace Content::Battle

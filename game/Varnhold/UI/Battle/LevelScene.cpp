@@ -41,6 +41,8 @@
 #include "stage/physics/PhysicsWorld2D.h"
 #include "stage/render/Camera2D.h"
 #include "stage/render/CameraRig.h"
+#include "stage/ui/Button.h"
+#include "stage/ui/Image.h"
 
 namespace Varnhold::UI {
 
@@ -93,6 +95,8 @@ LevelScene::LevelScene(const LevelScene& other)
       createButtons(other.createButtons),
       creatingBonus(other.creatingBonus),
       goldBar(other.goldBar),
+      commandButtons(other.commandButtons),
+      highLights(other.highLights),
       canvasDialog(other.canvasDialog),
       soldierCount(other.soldierCount),
       cameraRig(other.cameraRig),
@@ -355,8 +359,12 @@ void LevelScene::OnCancelCreateButtonClicked(int slot) {
   if (LevelView* view = levelView_.Get()) view->CancelCreateNewCreator(SlotType(slot));
 }
 
-void LevelScene::SetCommandButtons(ControlCommand /*command*/) {
-  // The command buttons of the battle screen show the army's order from here.
+void LevelScene::SetCommandButtons(ControlCommand command) {
+  const auto pressed = static_cast<std::size_t>(command);
+  for (std::size_t i = 0; i < commandButtons.size(); ++i) {
+    if (stage::Button* button = commandButtons[i].Get()) button->SetInteractable(i != pressed);
+    if (stage::Image* highlight = highLights[i].Get()) highlight->GetObject().SetActive(i == pressed);
+  }
 }
 
 void LevelScene::OnRetreatButtonClicked() {

@@ -25,7 +25,9 @@ namespace Varnhold::Manager {
 class AudioManager;
 }
 namespace stage {
+class Button;
 class CameraRig;
+class Image;
 }
 
 namespace Varnhold::UI {
@@ -56,6 +58,9 @@ class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IServi
   std::vector<CreateButton*> createButtons;
   stage::Handle<stage::Component> creatingBonus;
   stage::Handle<GoldBar> goldBar;
+  // Retreat, defence and attack, with the highlight shown while the order stands.
+  std::array<stage::Handle<stage::Button>, 3> commandButtons;
+  std::array<stage::Handle<stage::Image>, 3> highLights;
   // Every dialog of the battle is shown on it.
   stage::Handle<stage::Object> canvasDialog;
   stage::Handle<SoldierCount> soldierCount;
