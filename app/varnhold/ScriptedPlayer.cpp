@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Entities/Soldier.h"
@@ -10,6 +11,7 @@
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "stage/core/Object.h"
 
 namespace varnhold {
 
@@ -21,6 +23,8 @@ using Engine::Entities::FactionType;
 struct Armies {
   int ally = 0;
   int enemy = 0;
+  // The foremost allied soldier's x, where a watching player keeps the camera.
+  std::optional<float> front;
 };
 
 Armies CountSoldiers(const Engine::Manager::IEntityManager& world) {
@@ -29,6 +33,10 @@ Armies CountSoldiers(const Engine::Manager::IEntityManager& world) {
     const auto* faction = soldier->GetObject().GetComponent<Engine::Components::FactionComponent>();
     if (faction == nullptr || !soldier->IsAlive()) continue;
     (faction->Faction() == FactionType::Ally ? armies.ally : armies.enemy) += 1;
+    if (faction->Faction() == FactionType::Ally) {
+      const float x = soldier->GetTransform().Position().x;
+      armies.front = armies.front ? std::max(*armies.front, x) : x;
+    }
   }
   return armies;
 }
@@ -65,6 +73,11 @@ void ScriptedPlayer::Act(Varnhold::UI::LevelScene& scene, double battleSeconds) 
   }
 
   const Armies armies = CountSoldiers(*view->entityManager());
+  if (stage::Object* target = scene.PanTarget.Get(); target != nullptr && armies.front) {
+    stage::Vector3 position = target->GetTransform().Position();
+    position.x = *armies.front;
+    target->GetTransform().SetPosition(position);
+  }
   const bool strong = armies.ally >= 6 && armies.ally >= armies.enemy + 2;
   if (strong && !attacking_) {
     attacking_ = true;

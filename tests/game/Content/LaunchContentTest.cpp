@@ -13,6 +13,7 @@
 #include "Varnhold/Scene/Launcher.h"
 #include "Varnhold/Scene/SceneLauncher.h"
 #include "Varnhold/Scene/SceneLevel.h"
+#include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
 #include "Varnhold/UI/Common/VarnholdUI.h"
 #include "game/Varnhold/EngineFixture.h"
@@ -147,7 +148,7 @@ TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
     const char* title;
   };
   for (const Case& row :
-       {Case{kTutorialScene, "Tutorial Battle"}, Case{kLevelScene, "Battle"}}) {
+       {Case{kTutorialScene, "Tutorial Battle"}}) {
     Open(row.scene);
     SCOPED_TRACE(row.scene);
     ExpectAllAlive();
@@ -157,6 +158,11 @@ TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
     }
     EXPECT_TRUE(titled);
   }
+  EXPECT_NE(Find<Varnhold::Scene::SceneLevel>(), nullptr);
+  // The campaign battle is a real scene now: its controller, marked as a battle.
+  Open(kLevelScene);
+  ExpectAllAlive();
+  EXPECT_NE(Find<Varnhold::UI::LevelScene>(), nullptr);
   EXPECT_NE(Find<Varnhold::Scene::SceneLevel>(), nullptr);
   Open(kMainMenuScene);
   EXPECT_NE(Find<Varnhold::Scene::SceneMainMenu>(), nullptr);
