@@ -272,19 +272,14 @@ void PlayButton(stage::Object& screen, ShopBooster& panel) {
   panel.handOnPlay = &hand.GetObject();
 }
 
-// The upgrade lesson's pointer on the menu: a callout beside the upgrade entry and a framed copy of
-// the entry over the real one, both leading to the upgrade screen.
+// The upgrade lesson's pointer on the menu: a framed copy of the upgrade entry over the real one,
+// with a hand, leading to the upgrade screen.
 void TutorialWidget(stage::Object& screen, ShopBooster& panel) {
-  stage::RectTransform& widget = Plate(screen, "WidgetTutorial", {{220.0F, 80.0F}, {270.0F, 186.0F}, {0.0F, 0.5F}});
-  IconImage(widget.GetObject(), "Arrow", kUpgradeIcon, {{56.0F, 56.0F}, {-76.0F, 0.0F}})
-      .GetTransform()
-      .SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
-  Localized(Art::Label(widget.GetObject(), "Label", "", 26, Art::kGold, {{140.0F, 60.0F}, {24.0F, 0.0F}}), "upgrade");
-  Bind(widget.GetObject().AddComponent<stage::Button>(), panel, &ShopBooster::OnTutorialUpgradeClicked);
-  auto& pointer = widget.GetObject().AddComponent<Varnhold::UI::WidgetTutorialUpgrade>();
   const stage::Vector2 entrySize{132.0F, 112.0F};
+  stage::RectTransform& widget = Box(screen, "WidgetTutorial", {entrySize, {84.0F, 186.0F}, {0.0F, 0.5F}});
+  auto& pointer = widget.GetObject().AddComponent<Varnhold::UI::WidgetTutorialUpgrade>();
   stage::RectTransform& frame = Art::Panel(widget.GetObject(), "ButtonUpgrade", kHighlightGold,
-                                           {{entrySize.x + 12.0F, entrySize.y + 12.0F}, {-186.0F, 0.0F}});
+                                           {{entrySize.x + 12.0F, entrySize.y + 12.0F}, {0.0F, 0.0F}});
   stage::Text* label = nullptr;
   stage::Button& copy = IconButton(frame.GetObject(), "Copy", kUpgradeIcon, {entrySize, {0.0F, 0.0F}}, &label);
   Localized(*label, "upgrade");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "stage/audio/AudioSystem.h"
 #include "stage/core/Object.h"
 #include "stage/core/SceneManager.h"
+#include "stage/core/Transform.h"
 #include "stage/core/Templates.h"
 #include "stage/sdk/AdNetworkSdk.h"
 #include "stage/sdk/StandIns.h"
@@ -71,6 +73,12 @@ class StartedScreenTest : public DialogScreenTest {
     engine_->Scenes().LoadScene(name);
     Frames(10);
     return stage::SceneManager::Main().FindFirstObjectOfType<T>();
+  }
+  // Whether `pointer` stands where `control` does.
+  static bool SitsOver(const stage::Handle<stage::Object>& pointer, const stage::Object& control) {
+    const stage::Vector3 a = pointer->GetTransform().Position();
+    const stage::Vector3 b = control.GetTransform().Position();
+    return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F;
   }
   static Varnhold::Manager::StoreManager& Store() {
     return Varnhold::Manager::ServiceLocator::Resolve<Varnhold::Manager::StoreManager>();

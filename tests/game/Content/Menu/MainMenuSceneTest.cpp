@@ -14,11 +14,13 @@
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
+#include "Varnhold/Scene/Upgrade/UpgradeScene.h"
 #include "Varnhold/UI/Menu/BlockUI.h"
 #include "Varnhold/UI/Menu/GemShopFreeBooster.h"
 #include "Varnhold/UI/Menu/HourlyGiftButton.h"
 #include "Varnhold/UI/Menu/ShopBooster.h"
 #include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialUpgrade.h"
 #include "game/Content/StartedScreenFixture.h"
 #include "stage/locale/Localization.h"
 
@@ -135,6 +137,28 @@ TEST_F(MainMenuSceneTest, ATapOnALockedEntryRaisesTheBlockedLock) {
     Frames(12);
     EXPECT_FALSE(block->IsRunning());
     EXPECT_FALSE(block->blockSprite->Enabled());
+    TearDown();
+  }
+}
+
+TEST_F(MainMenuSceneTest, TheUpgradeLessonsPointerCoversTheUpgradeEntryAndStartsTheLesson) {
+  for (const auto& size : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    Start(size.first, size.second);
+    Arrange();
+    ShopBooster& panel = OpenMenu();
+    panel.ShowTutorial();
+    Frames(2);
+    auto* lesson = panel.widgetTutorial->GetComponent<Varnhold::UI::WidgetTutorialUpgrade>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_TRUE(SitsOver(lesson->buttonUpgrade, panel.upgradeButton->GetObject()));
+    ShootSized("main_menu_upgrade_lesson");
+    if (size.first == 1280) {
+      Tap(CentreOf(*lesson->buttonUpgrade->GetComponent<stage::RectTransform>()));
+      Frames(30);
+      auto* scene = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Scene::UpgradeScene>();
+      ASSERT_NE(scene, nullptr);
+      EXPECT_TRUE(scene->widgetTutorialUpgradePoints->GetObject().ActiveSelf());
+    }
     TearDown();
   }
 }

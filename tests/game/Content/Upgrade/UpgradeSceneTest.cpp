@@ -280,12 +280,6 @@ TEST_F(UpgradeSceneTest, TheEmpireChosenInItsDialogDecidesWhetherTheRowsShow) {
   EXPECT_FALSE(Shown(scene.entityLayout));
 }
 
-bool SitsOver(const stage::Handle<stage::Object>& pointer, const stage::Object& control) {
-  const stage::Vector3 a = pointer->GetTransform().Position();
-  const stage::Vector3 b = control.GetTransform().Position();
-  return std::abs(a.x - b.x) < 1e-3F && std::abs(a.y - b.y) < 1e-3F;
-}
-
 // With two paid upgrades running the lesson's upgrade still goes through: it is free and needs no
 // room in the queue, so the point it takes is never lost.
 TEST_F(UpgradeSceneTest, TheUpgradeLessonLeadsFromThePointsToTheFreeStatueUpgrade) {
