@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Engine/HeavyBlowFixture.h"
+#include "game/Engine/UnitFixture.h"
 
 namespace Engine::testing {
 namespace {
@@ -38,6 +41,32 @@ TEST_F(HeavyBlowTest, TheGiantsClosestBlowThrowsAfterTheDamageAndTheNextOnesFell
     target.soldier->GetObject().Destroy();
     Frame(kStep);
   }
+}
+
+TEST_F(HeavyBlowTest, OnlySoldiersAreThrownWhileStatuesSoundTheHitAndMinersJustTakeIt) {
+  RecordingAudio audio;
+  Entities::Giant& giant = MakeHeavy<Entities::Giant>(EntityType::Giant);
+  SoldierUnit target = MakeTarget(0.5F);
+  std::vector<Components::Health*> others;
+  for (const auto& [x, receiver] :
+       {std::pair{0.2F, Components::ReceiverType::Other}, std::pair{1.0F, Components::ReceiverType::Statue}}) {
+    Miner& other = Make<Miner>("Other", FactionType::Enemy, EntityType::Miner);
+    other.GetTransform().SetLocalPosition({x, 0.0F, 0.0F});
+    auto& faction = *other.GetObject().GetComponent<Components::FactionComponent>();
+    auto& health = other.GetObject().AddComponent<Components::Health>();
+    health.SetMaxHealth(100.0F);
+    auto& hurt = other.GetObject().AddComponent<Components::DamageReceiver>();
+    hurt.SetOnTakeDamage([&health](Entities::Entity& /*dealer*/, float amount) { health.TakeDamage(amount); });
+    faction.SetReceiver(receiver);
+    faction.SetHealth(&health);
+    faction.SetDamageReceiver(&hurt);
+    world_->AddEntity(other);
+    others.push_back(&health);
+  }
+  FirstBlow(giant, target);
+  EXPECT_EQ(target.State(), SoldierState::Beaten);
+  for (const Components::Health* health : others) EXPECT_FLOAT_EQ(health->GetCurrentHealth(), 70.0F);
+  EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), Varnhold::Manager::Audio::HitStatueByGiant), 1);
 }
 
 }  // namespace
