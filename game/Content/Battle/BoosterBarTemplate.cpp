@@ -53,10 +53,10 @@ BoosterBattleButton& BoosterButton(stage::Object& strip, BoosterType type) {
   button.process = &fill;
 
   stage::Object& badge =
-      Art::Panel(tile, "ValueBox", Art::kInk, {{30.0F, 24.0F}, {kButtonSize.x * 0.5F - 8.0F, -kButtonSize.y * 0.5F + 6.0F}}, 2.0F)
+      Art::Panel(tile, "ValueBox", Art::kInk, {{26.0F, 22.0F}, {kButtonSize.x * 0.5F - 14.0F, -kButtonSize.y * 0.5F + 12.0F}}, 2.0F)
           .GetObject();
   badge.GetComponent<stage::Image>()->SetRaycastTarget(false);
-  button.boosterText = &Art::Label(badge, "Count", "0", 18, Art::kGold, {{30.0F, 24.0F}, {0.0F, 0.0F}});
+  button.boosterText = &Art::Label(badge, "Count", "0", 17, Art::kGold, {{26.0F, 22.0F}, {0.0F, 0.0F}});
   return button;
 }
 

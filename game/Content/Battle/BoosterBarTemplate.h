@@ -15,6 +15,9 @@ struct BoosterBar {
   Varnhold::Recommend::RecommendBooster& recommend;
 };
 
+// The bar button's place on the battle screen: on the left, clear of the create buttons below.
+inline const Art::Place kBoosterBarPlace{{84.0F, 84.0F}, {70.0F, 60.0F}, {0.0F, 0.5F}};
+
 // `place` is the bar button's; the strip opens to its right.
 BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place);
 

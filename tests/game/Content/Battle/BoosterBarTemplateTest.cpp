@@ -1,0 +1,84 @@
+// The battle's booster bar on a real offscreen screen over the battlefield and the HUD, at the
+// reference size and on a wide phone: opened at a late level with a booster running and the tip
+// pointing at a button, every button inside the strip and the strip on screen; shot for review.
+#include "Content/Battle/BoosterBarTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include "Content/Battle/HudLayout.h"
+#include "Content/LaunchArt.h"
+#include "Content/Menu/MenuIcons.h"
+#include "game/Content/DialogScreenFixture.h"
+#include "stage/core/SceneManager.h"
+
+namespace Content::Battle {
+namespace {
+
+using Engine::Strategy::BoosterType;
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class BoosterBarTemplateTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    Start(GetParam().width, GetParam().height, [] {
+      Menu::RegisterMenuIcons();
+      return std::vector<stage::Handle<const stage::Object>>{};
+    });
+    Art::Battlefield(stage::SceneManager::Main().ActiveScene());
+    stage::Object& canvas = stage::Object::Create("HudCanvas");
+    Art::MakeCanvas(canvas, 5);
+    BuildHud(canvas, 7);
+    BoosterBar built = BuildBoosterBar(canvas, kBoosterBarPlace);
+    bar_ = &built.bar;
+    recommend_ = &built.recommend;
+    Frame();
+  }
+  [[nodiscard]] bool OnScreen(const stage::RectF& rect) const {
+    return rect.x >= 0.0F && rect.y >= 0.0F && rect.x + rect.w <= static_cast<float>(GetParam().width) &&
+           rect.y + rect.h <= static_cast<float>(GetParam().height);
+  }
+
+  Varnhold::UI::BoosterContainer* bar_ = nullptr;
+  Varnhold::Recommend::RecommendBooster* recommend_ = nullptr;
+};
+
+TEST_P(BoosterBarTemplateTest, TheOpenBarHoldsItsButtonsOnScreenWithATipOnOne) {
+  bar_->SetButtonsWithLevel(10);
+  int count = 1;
+  for (const auto& button : bar_->buttons) button->SetValue(count++);
+  bar_->UpdateProcess(BoosterType::SwordRage, 0.4F);
+  bar_->OpenContainer(nullptr);
+  Frames(14);
+  ASSERT_TRUE(bar_->IsOpen());
+  const stage::RectF strip = RectOf(*bar_->Container);
+  EXPECT_TRUE(OnScreen(strip));
+  EXPECT_TRUE(OnScreen(RectOf(*bar_->buttonShop)));
+  for (const auto& button : bar_->buttons) {
+    if (!button->GetObject().ActiveSelf()) continue;
+    const stage::RectF rect = RectOf(*button);
+    EXPECT_GE(rect.x, strip.x) << button->GetObject().Name();
+    EXPECT_LE(rect.x + rect.w, strip.x + strip.w) << button->GetObject().Name();
+  }
+  EXPECT_LT(RectOf(*bar_->ButtonOf(BoosterType::GoldenSpear)).x + 20.0F, RectOf(*bar_->buttonShop).x)
+      << "the last booster stays clear of the shop button";
+
+  // The tip as a check leaves it: on the healer's button.
+  recommend_->widget->SetActive(true);
+  recommend_->boosterClone->GetTransform().SetPosition(bar_->ButtonOf(BoosterType::Healer)->GetTransform().Position());
+  Frame();
+  EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
+  ShootSized("booster_bar_open");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace Content::Battle
