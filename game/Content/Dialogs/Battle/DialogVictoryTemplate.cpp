@@ -10,7 +10,7 @@
 namespace Content::Dialogs {
 namespace {
 
-constexpr stage::Vector2 kWindow{760.0F, 520.0F};
+constexpr stage::Vector2 kWindow{760.0F, 580.0F};
 constexpr stage::Color kVideoGreen{0.98F, 0.74F, 0.20F, 1.0F};
 
 }  // namespace
@@ -23,19 +23,19 @@ void BuildDialogVictory(stage::Object& root) {
   stage::Object& window = Window(root, kWindow);
   dialog.dialog = window.GetComponent<stage::RectTransform>();
   Title(window, kWindow).GetObject().AddComponent<Varnhold::UI::LocalizeText>("victory");
-  // The three stars crowning the window, the middle one larger.
-  BattleIcon(window, "StarLeft", Battle::kStarIcon, {{90.0F, 90.0F}, {-120.0F, kWindow.y * 0.5F + 14.0F}});
-  BattleIcon(window, "StarRight", Battle::kStarIcon, {{90.0F, 90.0F}, {120.0F, kWindow.y * 0.5F + 14.0F}});
-  BattleIcon(window, "StarMiddle", Battle::kStarIcon, {{120.0F, 120.0F}, {0.0F, kWindow.y * 0.5F + 30.0F}});
+  // The three stars under the title, the middle one larger and raised.
+  BattleIcon(window, "StarLeft", Battle::kStarIcon, {{84.0F, 84.0F}, {-110.0F, 168.0F}});
+  BattleIcon(window, "StarRight", Battle::kStarIcon, {{84.0F, 84.0F}, {110.0F, 168.0F}});
+  BattleIcon(window, "StarMiddle", Battle::kStarIcon, {{110.0F, 110.0F}, {0.0F, 182.0F}});
 
   const stage::Vector2 plate{200.0F, 70.0F};
-  dialog.CoinsText = &RewardPlate(window, "Coins", Battle::kGoldIcon, {plate, {-220.0F, 110.0F}});
-  dialog.StarsText = &RewardPlate(window, "Stars", Battle::kStarIcon, {plate, {0.0F, 110.0F}});
-  dialog.pointText = &RewardPlate(window, "Points", Battle::kPointIcon, {plate, {220.0F, 110.0F}});
+  dialog.CoinsText = &RewardPlate(window, "Coins", Battle::kGoldIcon, {plate, {-220.0F, 70.0F}});
+  dialog.StarsText = &RewardPlate(window, "Stars", Battle::kStarIcon, {plate, {0.0F, 70.0F}});
+  dialog.pointText = &RewardPlate(window, "Points", Battle::kPointIcon, {plate, {220.0F, 70.0F}});
 
   // The video button: a video badge, then the doubled coins and stars.
   const stage::Vector2 video{560.0F, 96.0F};
-  stage::Button& ads = PillButton(window, "ButtonAds", "", kVideoGreen, {video, {0.0F, -8.0F}});
+  stage::Button& ads = PillButton(window, "ButtonAds", "", kVideoGreen, {video, {0.0F, -50.0F}});
   stage::Object& adsObject = ads.GetObject();
   BattleIcon(adsObject, "Video", Battle::kVideoIcon, {{72.0F, 72.0F}, {-video.x * 0.5F + 52.0F, 0.0F}});
   Art::Label(adsObject, "Double", "x2", 40, Art::kInk, {{80.0F, 80.0F}, {-video.x * 0.5F + 128.0F, 0.0F}});
@@ -44,7 +44,7 @@ void BuildDialogVictory(stage::Object& root) {
   dialog.shiny = &adsObject.AddComponent<stage::ShineEffect>();
   dialog.adsButton = adsObject.GetComponent<stage::RectTransform>();
 
-  stage::Button& next = PillButton(window, "ButtonNext", "", kButtonGreen, {{300.0F, 90.0F}, {0.0F, -150.0F}});
+  stage::Button& next = PillButton(window, "ButtonNext", "", kButtonGreen, {{300.0F, 90.0F}, {0.0F, -192.0F}});
   dialog.next_level = &PillLabel(next.GetObject(), "", {300.0F, 90.0F});
   dialog.nextButton = &next;
 }

@@ -33,6 +33,7 @@
 #include "Varnhold/UI/Battle/SoldierCount.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/Utils/TaskExtensions.h"
+#include "stage/base/Clock.h"
 #include "stage/base/Format.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
@@ -42,6 +43,7 @@
 #include "stage/render/Camera2D.h"
 #include "stage/render/CameraRig.h"
 #include "stage/ui/Button.h"
+#include "stage/ui/Canvas.h"
 #include "stage/ui/Image.h"
 
 namespace Varnhold::UI {
@@ -89,6 +91,7 @@ LevelScene::LevelScene(const LevelScene& other)
     : ComponentOf(other),
       IService(other),
       ILevelScene(other),
+      LevelSceneEnd(other),
       backgroundLayers(other.backgroundLayers),
       minScrollX(other.minScrollX),
       maxScrollX(other.maxScrollX),
@@ -127,6 +130,7 @@ void LevelScene::OnStart() {
     PanTarget = rig->Targets().front().target;
   }
   startTime_ = stage::DateTime::Now();
+  startSeconds_ = stage::Clocks::Monotonic().NowSeconds();
   // Finished upgrades count in this battle even when their screen was never opened.
   if (auto* upgrades = Optional<Manager::UpgradeManager>()) {
     Manager::UpgradeQueue::ApplyCompleted(Manager::PlayerPrefs::Primary(), *upgrades);
@@ -213,6 +217,8 @@ void LevelScene::SetUpSceneCallBack() {
   }
   maxSoldier_ = view->MaxSoldier();
   SetSoldierCount(soldierCount_);
+  // The count may not have changed, the cap has: the counter shows both from here.
+  if (SoldierCount* shown = soldierCount.Get()) shown->UpdateDisplay();
   float halfWidth = 0.0F;
   if (const stage::Camera2D* camera = stage::CameraRig::MainCamera()) halfWidth = camera->HalfExtents().x;
   maxScrollX = view->GetLevelLength() - halfWidth - 1.0F;
@@ -411,75 +417,14 @@ void LevelScene::OnStatueDestroy() {
   // The battle screen's blocker covers the controls from here.
 }
 
-void LevelScene::OnLevelCompleted(bool win) {
-  // One result per battle, whatever reports follow in the same frame or later.
-  if (isEnd_) return;
+stage::Canvas* LevelScene::ResultCanvas() const {
+  return canvasDialog ? canvasDialog->GetComponent<stage::Canvas>() : nullptr;
+}
+
+void LevelScene::OnBattleEnded(bool win) {
   isEnd_ = true;
-  if (auto* audio = Audio()) audio->PlaySound(win ? Manager::Audio::Victory : Manager::Audio::Defeated, nullptr);
   EventLevelCompleted.Raise(win);
-  SetPause(true);
-  ShowDialogLevelComplete(win);
 }
-
-void LevelScene::ShowDialogLevelComplete(bool win) {
-  if (auto* bonus = Optional<Manager::BonusManager>()) {
-    // A defeat bonus not called in during this battle lapses.
-    bonus->SetBonusDamage(0);
-    bonus->SetBonusGiant(0);
-    bonus->SetBonusHealer(0);
-    bonus->SetBonusSwordman(0);
-  }
-  auto* levels = Optional<Manager::LevelStoreManager>();
-  auto* store = Optional<Manager::StoreManager>();
-  const int coins = levels != nullptr ? levels->GetBonusCoins(win) : 0;
-  if (coins > 0 && store != nullptr) {
-    store->SetCoins(store->Coins() + coins);
-    Analytics::AnalyticsController::GetInstance().TrackEventSoftCurrency(
-        "display_playing", std::to_string(Analytics::Time::Milliseconds()), "sink_free", "source_coin", coins,
-        "complete_level_soft_currency");
-  }
-  const int lv = levels != nullptr ? levels->GetLastLevel() : level_;
-  auto* difficulty = Optional<Manager::GameDifficultManager>();
-  if (win) {
-    Analytics::GameplayStatistical::OnGameOver("display_playing", "play_completed");
-    if (levels != nullptr) levels->FinishLevel(lv);
-    if (difficulty != nullptr) difficulty->OnVictory();
-  } else {
-    if (store != nullptr) store->SetIsHadDefeated(true);
-    Analytics::GameplayStatistical::OnGameOver("display_playing", "play_fail");
-    if (difficulty != nullptr) difficulty->OnDefeated();
-  }
-}
-
-void LevelScene::GoToMainMenu(const std::string& category, const std::string& buttonName, bool isTutorial,
-                              bool showUpgrade, bool showTutorialUpgrade) {
-  Analytics::AnalyticsController::GetInstance().TrackEventClick(category, buttonName);
-  auto* loader = Optional<Manager::SceneLoader>();
-  if (loader == nullptr) return;
-  // Runs after this scene is gone: it touches nothing of it.
-  if (showUpgrade) {
-    Utils::TaskExtensions::Forget([](Manager::SceneLoader& scenes) -> stage::Task<void> {
-      const auto scene = co_await scenes.LoadScene<Scene::UpgradeScene>(Scene::MainMenu::kUpgradeScene);
-      if (scene) scene->SetWillShowPopup(true);
-    }(*loader));
-    return;
-  }
-  Utils::TaskExtensions::Forget([](Manager::SceneLoader& scenes, bool tutorial, bool tutorialUpgrade) -> stage::Task<void> {
-    const auto menu = co_await scenes.LoadScene<Scene::MainMenu>(Scene::UpgradeScene::kMainMenuScene);
-    if (!menu) co_return;
-    menu->SetWillShowTutorialUpgrade(false);
-    menu->SetWillShowPopup(false);
-    if (tutorial) {
-      menu->SetReturnFromOther(true);
-    } else if (tutorialUpgrade) {
-      menu->SetWillShowTutorialUpgrade(true);
-    } else {
-      menu->SetWillShowPopup(true);
-    }
-  }(*loader, isTutorial, showTutorialUpgrade));
-}
-
-void LevelScene::OnQuit() { GoToMainMenu("display_pause", "Quit Button", false, false, false); }
 
 void LevelScene::OnDestroy() {
   if (Running().scene == this) Running() = {};

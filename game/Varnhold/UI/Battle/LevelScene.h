@@ -15,6 +15,7 @@
 #include "Engine/Manager/ILevelScene.h"
 #include "Engine/Manager/LevelMode.h"
 #include "Varnhold/Manager/Startup/IService.h"
+#include "Varnhold/UI/Battle/LevelSceneEnd.h"
 #include "Varnhold/UI/Battle/SceneCallback.h"
 #include "stage/base/DateTime.h"
 #include "stage/base/Event.h"
@@ -37,7 +38,10 @@ class GoldBar;
 class SoldierCount;
 class LevelView;
 
-class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IService, public Engine::Manager::ILevelScene {
+class LevelScene : public stage::ComponentOf<LevelScene>,
+                   public Manager::IService,
+                   public Engine::Manager::ILevelScene,
+                   public LevelSceneEnd {
  public:
   static constexpr std::string_view kServiceName = "LevelScene";
   static constexpr double kLateInitSeconds = 0.1;
@@ -77,7 +81,7 @@ class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IServi
   [[nodiscard]] stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
 
   [[nodiscard]] bool Pause() const { return pause_; }
-  void SetPause(bool pause);
+  void SetPause(bool pause) override;
   // The speed toggle's factor (1 or 2): frame time is multiplied by it.
   [[nodiscard]] int Speed() const { return speed_; }
   void SetSpeed(int speed);
@@ -96,14 +100,9 @@ class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IServi
   virtual void LoadBackground();
   virtual void SetMenuSoldier();
   virtual void OnShowDialogBeginGame();
-  virtual void OnLevelCompleted(bool win);
-  // The end of a battle for the player: coins, progress, difficulty and the result. The victory
-  // and defeat dialogs of the battle screen open from here.
-  virtual void ShowDialogLevelComplete(bool win);
-  virtual void GoToMainMenu(const std::string& category, const std::string& buttonName, bool isTutorial,
-                            bool showUpgrade, bool showTutorialUpgrade);
+  // The end of a battle (OnLevelCompleted, ShowDialogLevelComplete, GoToMainMenu, OnRestart,
+  // OnQuit) comes from LevelSceneEnd.
   virtual void OnPauseButtonClicked();
-  virtual void OnQuit();
   virtual void OnCreateButtonClicked(int slot);
   virtual void OnCancelCreateButtonClicked(int slot);
   virtual void OnRetreatButtonClicked();
@@ -137,10 +136,18 @@ class LevelScene : public stage::ComponentOf<LevelScene>, public Manager::IServi
   void SetCommandButtons(Engine::Manager::ControlCommand command);
   [[nodiscard]] Manager::AudioManager* Audio() const;
 
+  // LevelSceneEnd: what the end of the battle needs of the scene.
+  [[nodiscard]] stage::Canvas* ResultCanvas() const override;
+  [[nodiscard]] double BattleStartSeconds() const override { return startSeconds_; }
+  [[nodiscard]] stage::Liveness SceneLife() const override { return Life(); }
+  void OnBattleEnded(bool win) override;
+
  private:
   stage::Handle<LevelView> levelView_;
   std::vector<std::function<void()>> onInitCompleted_;
   stage::DateTime startTime_{};
+  // The steady clock at the start: the victory's stars count the battle's length from it.
+  double startSeconds_ = 0.0;
   bool isEnd_ = false;
   bool pause_ = true;
   bool statueFallen_ = false;

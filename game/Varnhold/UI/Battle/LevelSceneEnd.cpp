@@ -141,8 +141,7 @@ void LevelSceneEnd::ShowVictory(std::int32_t level, std::int32_t coins) {
   stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogVictory* victory = canvas != nullptr ? Dialog::DialogVictory::Create() : nullptr;
   if (victory == nullptr) {
-    stage::Log::Error("LevelScene: no victory dialog to show; going on to the main menu");
-    next();
+    stage::Log::Error("LevelScene: no victory dialog to show");
   } else {
     victory->nextLevelCallback = next;
     victory->UpdateInfo(coins, BattleStartSeconds());
@@ -164,8 +163,7 @@ void LevelSceneEnd::ShowDefeat(std::int32_t level) {
   stage::Canvas* canvas = ResultCanvas();
   Dialog::DialogDefeated* defeat = canvas != nullptr ? Dialog::DialogDefeated::Create() : nullptr;
   if (defeat == nullptr) {
-    stage::Log::Error("LevelScene: no defeat dialog to show; going on to the main menu");
-    leave("Home Button", false, true)();
+    stage::Log::Error("LevelScene: no defeat dialog to show");
   } else {
     defeat->SetButtonHome(level);
     defeat->SetOnRetryCallback([this, life] {

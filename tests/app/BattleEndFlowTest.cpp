@@ -1,0 +1,143 @@
+// The end of a campaign battle in the whole game, headless on the virtual clock with the shipped
+// content: a won level through its banner to the victory dialog, Next and the main menu; a lost
+// level to the defeat dialog, Retry and a fresh battle charged its cost. The won battle is shot
+// offscreen on its way for review.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Content/LaunchContent.h"
+#include "Varnhold/Dialog/Battle/DialogDefeated.h"
+#include "Varnhold/Dialog/Battle/DialogVictory.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
+#include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/LevelScene.h"
+#include "Varnhold/UI/Battle/SoldierCount.h"
+#include "app/varnhold/GameSession.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Liveness.h"
+#include "stage/base/Log.h"
+#include "stage/core/SceneManager.h"
+#include "stage/prefs/PreferenceStore.h"
+
+namespace varnhold {
+namespace {
+
+using Varnhold::Manager::LevelStoreManager;
+using Varnhold::Manager::ServiceLocator;
+using Varnhold::Manager::StoreManager;
+using Varnhold::UI::LevelScene;
+
+constexpr long kFrameLimit = 60L * 60L;
+
+class BattleEndFlowTest : public ::testing::Test {
+ protected:
+  BattleEndFlowTest()
+      : dataDirectory_(std::filesystem::temp_directory_path() /
+                       ("varnhold-battle-end-" + std::to_string(getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dataDirectory_);
+    std::filesystem::create_directories(dataDirectory_);
+  }
+  ~BattleEndFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
+
+  // Starts the game, opens level 3 with coins for exactly one more battle, waits until the battle
+  // runs, then hands over to `play`.
+  void PlayLevel(bool offscreen, const std::function<void(GameSession&, stage::VirtualClock&)>& play) {
+    stage::ScopedVirtualClock clock;
+    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
+    ASSERT_TRUE(preferences) << preferences.Error();
+    GameSessionSettings settings;
+    settings.dataDirectory = dataDirectory_;
+    settings.headless = true;
+    settings.offscreen = offscreen;
+    GameSession session(std::move(settings), std::move(preferences).Value());
+    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] { return session.LeftTheLauncher(); });
+    ASSERT_TRUE(session.LeftTheLauncher());
+    auto& levels = ServiceLocator::Resolve<LevelStoreManager>();
+    levels.SetIsPlayingTutorial(false);
+    levels.Setlevel(3);
+    ServiceLocator::Resolve<StoreManager>().SetCoins(levels.GetLevelCost());
+    session.Engine().Scenes().LoadScene(Content::kLevelScene);
+    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [] {
+      const LevelScene* scene = LevelScene::Instance();
+      return scene != nullptr && scene->GetLevelView() != nullptr && !scene->Pause();
+    });
+    ASSERT_NE(LevelScene::Instance(), nullptr);
+    (void)session.RunHeadless(clock.Clock(), 240);  // four seconds of battle
+    play(session, clock.Clock());
+  }
+  template <typename T>
+  static T* Showing() {
+    return stage::SceneManager::Main().FindFirstObjectOfType<T>();
+  }
+  template <typename T>
+  static T* WaitFor(GameSession& session, stage::VirtualClock& clock) {
+    (void)session.RunHeadless(clock, kFrameLimit, [] { return Showing<T>() != nullptr; });
+    (void)session.RunHeadless(clock, 30);  // past its fade-in
+    return Showing<T>();
+  }
+  static void Shoot(GameSession& session, const std::string& name) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
+    EXPECT_TRUE(session.Render().SaveScreenshot(path.string())) << path;
+  }
+
+  std::filesystem::path dataDirectory_;
+  stage::ScopedLogCapture log_;
+};
+
+TEST_F(BattleEndFlowTest, AWonLevelShowsTheVictoryAndNextLeadsToTheMainMenu) {
+  PlayLevel(true, [&](GameSession& session, stage::VirtualClock& clock) {
+    auto& levels = ServiceLocator::Resolve<LevelStoreManager>();
+    auto& store = ServiceLocator::Resolve<StoreManager>();
+    const int coins = store.Coins();
+    const auto* population = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::UI::SoldierCount>();
+    ASSERT_NE(population, nullptr);
+    EXPECT_GT(population->MaxSoldier(), 0);
+    EXPECT_EQ(population->displayText->GetText(),
+              std::to_string(population->Amount()) + " / " + std::to_string(population->MaxSoldier()));
+    Shoot(session, "battle_flow_hud");
+    LevelScene::Instance()->ShowVictory();
+    LevelScene::Instance()->ShowVictory();
+    auto* victory = WaitFor<Varnhold::Dialog::DialogVictory>(session, clock);
+    ASSERT_NE(victory, nullptr);
+    EXPECT_TRUE(LevelScene::Instance()->Pause());
+    EXPECT_EQ(levels.GetLastLevel(), 4);
+    EXPECT_EQ(store.Coins(), coins + levels.GetBonusCoins(true));
+    EXPECT_EQ(victory->starScore, Varnhold::Dialog::DialogVictory::kFastStars);
+    Shoot(session, "battle_flow_victory");
+    victory->OnNextLevelClicked();
+    (void)session.RunHeadless(clock, kFrameLimit, [&] { return session.ActiveSceneName() == "MainMenu"; });
+    EXPECT_EQ(session.ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(levels.GetLastLevel(), 4) << "advanced once";
+  });
+}
+
+TEST_F(BattleEndFlowTest, ALostLevelShowsTheDefeatAndRetryStartsAFreshBattle) {
+  PlayLevel(false, [&](GameSession& session, stage::VirtualClock& clock) {
+    auto& levels = ServiceLocator::Resolve<LevelStoreManager>();
+    auto& store = ServiceLocator::Resolve<StoreManager>();
+    const stage::Liveness first = LevelScene::Instance()->Life();
+    LevelScene::Instance()->ShowDefeated();
+    auto* defeat = WaitFor<Varnhold::Dialog::DialogDefeated>(session, clock);
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(levels.GetLastLevel(), 3);
+    EXPECT_TRUE(store.IsHadDefeated());
+    defeat->OnRetryButtonClicked();
+    (void)session.RunHeadless(clock, kFrameLimit, [first] {
+      const LevelScene* scene = LevelScene::Instance();
+      return !first.Alive() && scene != nullptr && scene->GetLevelView() != nullptr;
+    });
+    ASSERT_NE(LevelScene::Instance(), nullptr);
+    EXPECT_FALSE(LevelScene::Instance()->Completed()) << "a fresh battle";
+    EXPECT_EQ(store.Coins(), 0) << "coins equal to the cost pay for it";
+  });
+}
+
+}  // namespace
+}  // namespace varnhold
