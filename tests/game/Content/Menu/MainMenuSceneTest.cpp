@@ -22,6 +22,7 @@
 #include "Varnhold/UI/Menu/SubscriptionGiftButton.h"
 #include "Varnhold/UI/Tutorial/WidgetTutorialUpgrade.h"
 #include "game/Content/StartedScreenFixture.h"
+#include "stage/base/Liveness.h"
 #include "stage/locale/Localization.h"
 
 namespace Content::Menu {
@@ -108,6 +109,14 @@ TEST_F(MainMenuSceneTest, RemindersFollowTheWalletTheTrackAndTheChain) {
   Vip().SetScoreSave(100);  // a third checkpoint reached
   EXPECT_TRUE(Dot(panel.subscriptionGiftButton));
   EXPECT_TRUE(GiftTrack(panel).IsBouncing());
+
+  // Hidden, the button drops its own listener of the track and no other.
+  int heard = 0;
+  stage::LifeAnchor listenerLife;
+  (void)Vip().AddOnVipInfoChanged([&heard] { ++heard; }, listenerLife.Watch());
+  panel.subscriptionGiftButton->GetObject().SetActive(false);
+  Vip().SetScoreSave(140);
+  EXPECT_EQ(heard, 1);
 
   // The whole chain taken: the hourly entry falls quiet at its next check.
   Frames(25);

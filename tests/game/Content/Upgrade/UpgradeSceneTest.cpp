@@ -327,6 +327,9 @@ TEST_F(UpgradeSceneTest, TheUpgradeLessonLeadsFromThePointsToTheFreeStatueUpgrad
     EXPECT_EQ(Levels().UpgradePoints(), 0);
     EXPECT_TRUE(Store().IsHadTutorialUpgrade());
     EXPECT_TRUE(Shown(scene.handOnPlay));
+    Levels().SetUpgradePoints(1);
+    scene.OnSkillClicked(EntityType::Statue, 0, "");
+    EXPECT_FALSE(Shown(scene.skillFree));  // free once only
     TearDown();
   }
 }
