@@ -1,5 +1,6 @@
 #include "Content/LaunchBuilders.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
@@ -14,6 +15,7 @@ void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDia
   for (const auto& dialog : Dialogs::GiftDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::UpgradeDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::BattleDialogTemplates()) inputDialog.push_back(dialog);
+  for (const auto& dialog : Dialogs::InBattleDialogTemplates()) inputDialog.push_back(dialog);
 }
 
 }  // namespace Content::Launch

@@ -4,6 +4,7 @@
 #include "Content/Battle/Battlefield.h"
 #include "Content/Battle/LevelSceneBuilder.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
@@ -35,6 +36,7 @@ void RegisterLaunchContent() {
   Dialogs::RegisterGiftDialogTemplates();
   Dialogs::RegisterUpgradeDialogTemplates();
   Dialogs::RegisterBattleDialogTemplates();
+  Dialogs::RegisterInBattleDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);

@@ -1,6 +1,7 @@
 // The settings dialog: the music and sound switches, the booster-tips tick box with its help
 // button, the language button, the version, and the help pop-up over the window.
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Dialogs/Menu/BoosterTipsArt.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Menu/SwitchArt.h"
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
@@ -15,7 +16,6 @@ using Varnhold::Dialog::DialogSettings;
 constexpr stage::Vector2 kWindowSize{780.0F, 560.0F};
 constexpr float kLabelX = -150.0F;
 constexpr float kControlX = 220.0F;
-constexpr stage::Color kHelpBlue{0.40F, 0.62F, 0.86F, 1.0F};
 
 stage::Text& RowLabel(stage::Object& window, const char* textId, float y) {
   stage::Text& label = Art::LocalizedLabel(window, textId, textId, 34, Art::kInk, {{380.0F, 70.0F}, {kLabelX, y}});
@@ -33,25 +33,10 @@ stage::Button& Switch(stage::Object& window, const char* name, float y, stage::H
 
 void BoosterTips(stage::Object& window, DialogSettings& dialog, float y) {
   RowLabel(window, "booster_tips", y);
-  stage::RectTransform& box = Art::Panel(window, "BoosterTipsToggle", stage::Color::White, {{64.0F, 64.0F}, {kControlX - 40.0F, y}}, 4.0F);
-  dialog.boosterTipsToggle = &box.GetObject().AddComponent<stage::Toggle>();
-  dialog.boosterTipsTick =
-      &Art::Label(box.GetObject(), "Tick", "\u2714", 52, kButtonGreen, {{64.0F, 64.0F}, {0.0F, 0.0F}}).GetObject();
-  dialog.boosterTipsButton = &PillButton(window, "BoosterTipsButton", "", kHelpBlue, {{64.0F, 64.0F}, {kControlX + 60.0F, y}});
-  stage::Text& mark = PillLabel(dialog.boosterTipsButton->GetObject(), "?", {64.0F, 64.0F});
-  mark.SetColor(stage::Color::White);
-  mark.SetFontSize(44);
-}
-
-void HelpPopup(stage::Object& window, DialogSettings& dialog) {
-  stage::RectTransform& popup = Art::Panel(window, "BoosterTipsPopup", Art::kParchment, {{640.0F, 360.0F}, {0.0F, -20.0F}}, 4.0F);
-  Plain(popup.GetObject(), "Header", Art::kGold, {{640.0F, 12.0F}, {0.0F, 174.0F}});
-  Paragraph(popup.GetObject(), "Help", 30, {{580.0F, 220.0F}, {0.0F, 30.0F}})
-      .GetObject()
-      .AddComponent<Varnhold::UI::LocalizeText>("booster_tips_help");
-  dialog.boosterTipsCloseButton =
-      &PillButton(popup.GetObject(), "ButtonOk", "ok", kButtonGreen, {{220.0F, 76.0F}, {0.0F, -120.0F}});
-  dialog.boosterTipsPopup = &popup.GetObject();
+  const BoosterTipsRow row = MakeBoosterTipsRow(window, {kControlX - 40.0F, y}, {kControlX + 60.0F, y});
+  dialog.boosterTipsToggle = row.toggle;
+  dialog.boosterTipsTick = row.tick;
+  dialog.boosterTipsButton = row.help;
 }
 
 }  // namespace
@@ -73,7 +58,9 @@ void BuildDialogSettings(stage::Object& root) {
   dialog.m_Version = &Art::Label(window, "Version", "", 24, kMuted, {{300.0F, 36.0F}, {200.0F, -240.0F}});
   dialog.m_Version->SetAlignment(stage::TextAnchor::MiddleRight);
   dialog.buttonClose = &CloseButton(window, kWindowSize);
-  HelpPopup(window, dialog);
+  const BoosterTipsHelp help = MakeBoosterTipsHelp(window);
+  dialog.boosterTipsPopup = help.popup;
+  dialog.boosterTipsCloseButton = help.close;
 }
 
 }  // namespace Content::Dialogs

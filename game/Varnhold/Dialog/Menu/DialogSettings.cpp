@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Dialog/Menu/MenuClicks.h"
+#include "Varnhold/Dialog/Menu/SettingsSwitches.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
-#include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -20,8 +19,6 @@ using Manager::ServiceLocator;
 
 namespace {
 
-Manager::AudioManager& Audio() { return ServiceLocator::Resolve<Manager::AudioManager>(); }
-Manager::BoosterStoreManager& Boosters() { return ServiceLocator::Resolve<Manager::BoosterStoreManager>(); }
 
 void Connect(const stage::Handle<stage::Button>& button, std::function<void()> action, stage::Liveness life) {
   if (button) button->onClick.Connect(std::move(action), std::move(life));
@@ -50,53 +47,26 @@ void DialogSettings::OnStart() {
 }
 
 void DialogSettings::Init() {
-  const bool tips = Boosters().EnableRecommend();
-  if (boosterTipsToggle) boosterTipsToggle->SetIsOnWithoutNotify(tips);
-  if (boosterTipsTick) boosterTipsTick->SetActive(tips);
-  if (boosterTipsPopup) boosterTipsPopup->SetActive(false);
+  ShowBoosterTips(boosterTipsToggle, boosterTipsTick, boosterTipsPopup);
   UpdateMusicButton();
   UpdateSoundButton();
   if (m_Version) m_Version->SetText(stage::Application::VersionName());
 }
 
-void DialogSettings::UpdateMusicButton() {
-  if (m_MusicImage) m_MusicImage->SetSprite(SwitchSprite(kMusicSprite, Audio().MusicEnabled()));
-}
+void DialogSettings::UpdateMusicButton() { ShowMusicSwitch(m_MusicImage); }
 
-void DialogSettings::UpdateSoundButton() {
-  if (m_SoundImage) m_SoundImage->SetSprite(SwitchSprite(kSoundSprite, Audio().SoundEnabled()));
-}
+void DialogSettings::UpdateSoundButton() { ShowSoundSwitch(m_SoundImage); }
 
 void DialogSettings::OnLanguageButtonClicked() {
-  TrackClick(Category(), "Language Button");
-  PlayTap();
-  if (DialogLangue* picker = DialogLangue::Create()) {
-    picker->Init([] {});
-    if (stage::Canvas* canvas = Canvas()) picker->Show(*canvas);
-  }
+  OpenLanguagePicker(Category(), Canvas());
   Hide();
 }
 
-void DialogSettings::OnMusicButtonClicked() {
-  TrackClick(Category(), "Music Button");
-  PlayTap();
-  Audio().SetMusicEnabled(!Audio().MusicEnabled());
-  UpdateMusicButton();
-}
+void DialogSettings::OnMusicButtonClicked() { FlipMusic(Category(), m_MusicImage); }
 
-void DialogSettings::OnSoundButtonClicked() {
-  TrackClick(Category(), "Sound Button");
-  Audio().SetSoundEnabled(!Audio().SoundEnabled());
-  // The tap is heard only when the switch has just turned sound on.
-  if (Audio().SoundEnabled()) PlayTap();
-  UpdateSoundButton();
-}
+void DialogSettings::OnSoundButtonClicked() { FlipSound(Category(), m_SoundImage); }
 
-void DialogSettings::OnToggleBoosterTips(bool on) {
-  TrackClick(Category(), std::string("Enable Booster Tips ") + (on ? "On" : "Off"));
-  if (boosterTipsTick) boosterTipsTick->SetActive(on);
-  Boosters().SetEnableRecommend(on);
-}
+void DialogSettings::OnToggleBoosterTips(bool on) { SetBoosterTips(Category(), on, boosterTipsTick); }
 
 void DialogSettings::OnBoosterTipsButtonClicked() {
   TrackClick(Category(), "Booster Tips Button");

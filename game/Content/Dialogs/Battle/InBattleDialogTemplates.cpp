@@ -1,0 +1,33 @@
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
+
+#include <array>
+
+#include "stage/core/Templates.h"
+
+namespace Content::Dialogs {
+namespace {
+
+struct InBattleTemplate {
+  const char* path;
+  void (*builder)(stage::Object&);
+};
+
+constexpr std::array<InBattleTemplate, 2> kInBattleTemplates{{
+    {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
+    {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
+}};
+
+}  // namespace
+
+void RegisterInBattleDialogTemplates() {
+  for (const InBattleTemplate& entry : kInBattleTemplates) stage::Templates::Register(entry.path, entry.builder);
+}
+
+std::vector<stage::Handle<const stage::Object>> InBattleDialogTemplates() {
+  std::vector<stage::Handle<const stage::Object>> templates;
+  templates.reserve(kInBattleTemplates.size());
+  for (const InBattleTemplate& entry : kInBattleTemplates) templates.emplace_back(stage::Templates::Load(entry.path));
+  return templates;
+}
+
+}  // namespace Content::Dialogs

@@ -1,0 +1,20 @@
+// The templates of the dialogs shown over a running battle (the begin-game banner and the pause
+// dialog), filed under "Prefabs/Dialogs/<dialog class>".
+#pragma once
+
+#include <vector>
+
+#include "stage/core/Handle.h"
+#include "stage/core/Object.h"
+
+namespace Content::Dialogs {
+
+void BuildDialogBeginGame(stage::Object& root);
+void BuildDialogPause(stage::Object& root);
+
+// Registers the templates; calling it again replaces them.
+void RegisterInBattleDialogTemplates();
+// The templates, for the template service's dialog list.
+[[nodiscard]] std::vector<stage::Handle<const stage::Object>> InBattleDialogTemplates();
+
+}  // namespace Content::Dialogs

@@ -1,0 +1,122 @@
+// The dialogs over a running battle on a real offscreen screen, at the reference size and on a
+// wide phone: every field wired, the windows inside the screen, the buttons taking taps, and the
+// texts in another language.
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Content/Dialogs/Menu/MenuDialogTemplates.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "Varnhold/Dialog/Battle/DialogPause.h"
+#include "Varnhold/Manager/Audio/DefaultAudioManager.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
+#include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "game/Content/DialogScreenFixture.h"
+#include "stage/core/SceneManager.h"
+#include "stage/locale/Localization.h"
+#include "stage/prefs/PreferenceStore.h"
+
+namespace Content::Dialogs {
+namespace {
+
+using Varnhold::Dialog::DialogBeginGame;
+using Varnhold::Dialog::DialogPause;
+using Varnhold::Manager::ServiceLocator;
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class InBattleDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    stage::Localization::Main().SetLocale("en");
+    Varnhold::Manager::ConfigDefaults::Register(config_);
+    Start(GetParam().width, GetParam().height, [] {
+      RegisterMenuDialogTemplates();
+      RegisterInBattleDialogTemplates();
+      auto templates = InBattleDialogTemplates();
+      for (const auto& dialog : MenuDialogTemplates()) templates.push_back(dialog);
+      return templates;
+    });
+  }
+  void TearDown() override {
+    DialogScreenTest::TearDown();
+    stage::Localization::Main().SetLocale("en");
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+  void RegisterServices() override {
+    ServiceLocator::Register<Varnhold::Manager::DefaultAudioManager>(
+        std::make_unique<Varnhold::Manager::DefaultAudioManager>(data_));
+    auto boosters = std::make_unique<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
+    ASSERT_TRUE(boosters->Initialize().Result());
+    ServiceLocator::Register<Varnhold::Manager::DefaultBoosterStoreManager>(std::move(boosters));
+    auto levels = std::make_unique<Varnhold::Manager::DefaultLevelStoreManager>(data_, config_);
+    ASSERT_TRUE(levels->Initialize().Result());
+    levels->FinishLevel(11);
+    ServiceLocator::Register<Varnhold::Manager::DefaultLevelStoreManager>(std::move(levels));
+  }
+  void Shoot(const std::string& name) { ShootSized("in_battle_dialog_" + name); }
+
+  Varnhold::Manager::NullConfigManager config_;
+  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
+};
+
+TEST_P(InBattleDialogTemplatesTest, ThePauseDialogIsWiredAndItsButtonsAnswerTaps) {
+  DialogPause& pause = Open<DialogPause>();
+  EXPECT_TRUE(pause.canvasGroup && pause.pause && pause.resume && pause.restart && pause.quit && pause.dialog &&
+              pause.MusicImage && pause.SoundImage && pause.buttonResume && pause.buttonRestart && pause.buttonQuit &&
+              pause.buttonMusic && pause.buttonSound && pause.buttonLanguage && pause.boosterTipsToggle &&
+              pause.boosterTipsTick && pause.boosterTipsPopup && pause.boosterTipsButton &&
+              pause.boosterTipsCloseButton);
+  ExpectOnScreen(pause);
+  EXPECT_EQ(pause.pause->GetText(), "Level 12");
+  Shoot("pause");
+  Tap(CentreOf(*pause.buttonSound));
+  EXPECT_EQ(pause.SoundImage->Sprite(), "Textures/Dialog/NewSound0");
+  Tap(CentreOf(*pause.boosterTipsButton));
+  EXPECT_TRUE(pause.boosterTipsPopup->ActiveSelf());
+  Tap(CentreOf(*pause.boosterTipsCloseButton));
+  Tap(CentreOf(*pause.buttonResume));
+  Frames(8);
+  EXPECT_TRUE(pause.LockButton());
+
+  stage::Localization::Main().SetLocale("ja");
+  DialogPause& translated = Open<DialogPause>();
+  EXPECT_NE(translated.resume->GetText(), "Resume");
+  Shoot("pause_ja");
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheBeginGameBannerShowsTheModeAndItsGoal) {
+  DialogBeginGame& banner = Open<DialogBeginGame>();
+  auto& locale = stage::Localization::Main();
+  banner.SetTitle(locale.Translate("defense_mode")).SetDescription(locale.Translate("survive_attack"));
+  banner.DoOpen();
+  EXPECT_TRUE(banner.canvasGroup && banner.paper && banner.title && banner.description);
+  ExpectOnScreen(banner);
+  Frame();
+  Shoot("begin_game");
+  Tap({10.0F, 10.0F});
+  Frames(8);
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogBeginGame>(), nullptr)
+      << "a tap beside the banner starts the battle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace Content::Dialogs
