@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/NameRules.h"
+#include "stage/net/NameRules.h"
 #include "server/ServerMessages.h"
 #include "stage/base/Log.h"
 #include "stage/net/Wire.h"
@@ -11,6 +11,9 @@
 
 namespace server {
 
+using stage::net::CleanName;
+using stage::net::kMaxPlayerNameCharacters;
+using stage::net::kMaxRoomNameCharacters;
 using stage::net::TypedObject;
 namespace wire = stage::net::wire;
 using Varnhold::Pvp::RoomField;

@@ -10,6 +10,7 @@
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/MainMenuScene.h"
+#include "Content/Pvp/LobbyScene.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Content/Upgrade/UpgradeSceneBuilder.h"
 #include "Varnhold/Scene/SceneLevel.h"
@@ -44,6 +45,8 @@ void RegisterLaunchContent() {
   RegisterBattlefieldTemplates();
   stage::SceneRegistry::Register(kLevelScene, Battle::BuildLevelScene);
   stage::SceneRegistry::Register(kUpgradeScene, Upgrade::BuildUpgradeScene);
+  Pvp::RegisterLobbyScene();
+  stage::SceneRegistry::Register(kOnlineBattleScene, PlaceholderBattle("online_battle"));
 }
 
 }  // namespace Content

@@ -9,6 +9,7 @@ inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kTutorialScene = "LevelSceneTutorial";
 inline constexpr const char* kLevelScene = "LevelScene";
 inline constexpr const char* kUpgradeScene = "UpgradeScene";
+inline constexpr const char* kOnlineBattleScene = "LevelScene PvP";
 inline constexpr const char* kLoadingTemplate = "Prefabs/Loading";
 
 // Registers the scenes and templates above, and the dialog templates the manager object lists;

@@ -39,6 +39,14 @@ stage::Object& Window(stage::Object& root, stage::Vector2 size) {
   return window;
 }
 
+stage::Object& Group(stage::Object& parent, std::string name, const Place& place) {
+  stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
+  rect.SetAnchors(place.anchor, place.anchor);
+  rect.SetSizeDelta(place.size);
+  rect.SetAnchoredPosition(place.position);
+  return rect.GetObject();
+}
+
 stage::Image& Plain(stage::Object& parent, std::string name, const stage::Color& color, const Place& place) {
   auto& image = *Art::Panel(parent, std::move(name), color, place).GetObject().GetComponent<stage::Image>();
   image.SetRaycastTarget(false);
@@ -64,13 +72,10 @@ stage::Text& PillLabel(stage::Object& button, std::string text, stage::Vector2 s
 
 stage::Button& PillButton(stage::Object& parent, std::string name, std::string textId, const stage::Color& color,
                           const Place& place) {
-  stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
-  rect.SetAnchors(place.anchor, place.anchor);
-  rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
-  stage::Button& button = MakePill(rect.GetObject(), color, place.size);
+  stage::Object& object = Group(parent, std::move(name), place);
+  stage::Button& button = MakePill(object, color, place.size);
   if (!textId.empty()) {
-    PillLabel(rect.GetObject(), "", place.size).GetObject().AddComponent<Varnhold::UI::LocalizeText>(std::move(textId));
+    PillLabel(object, "", place.size).GetObject().AddComponent<Varnhold::UI::LocalizeText>(std::move(textId));
   }
   return button;
 }

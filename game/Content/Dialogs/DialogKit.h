@@ -29,6 +29,8 @@ void Backdrop(stage::Object& root, float alpha);
 // A parchment window with a shadow, an ink frame and a gold header band, centred, that shrinks
 // to fit small screens. Its children are placed from its centre.
 stage::Object& Window(stage::Object& root, stage::Vector2 size);
+// An empty box placed in its parent, to hold widgets that show and hide together.
+stage::Object& Group(stage::Object& parent, std::string name, const Place& place);
 // A solid image that lets taps through to what lies below it (clear for a bare switch).
 stage::Image& Plain(stage::Object& parent, std::string name, const stage::Color& color, const Place& place);
 // Makes `object`, whose rectangle is `size`, a framed, glossy button of `color`.

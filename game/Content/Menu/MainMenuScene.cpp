@@ -9,6 +9,7 @@
 #include "Content/Menu/Flags.h"
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
+#include "Content/Pvp/OnlineButton.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
 #include "Varnhold/UI/Menu/BlockUI.h"
@@ -86,6 +87,7 @@ void BuildMainMenuScene(stage::Scene& scene) {
   LanguageButton(screen, menu);
   BuildBanner(screen);
   BlockedEffect(scene, panel);
+  Pvp::BuildOnlineButton(screen, *menu.updatePanel);
 }
 
 }  // namespace Content::Menu

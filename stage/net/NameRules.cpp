@@ -1,8 +1,8 @@
-#include "server/NameRules.h"
+#include "stage/net/NameRules.h"
 
 #include <cstdint>
 
-namespace server {
+namespace stage::net {
 namespace {
 
 // Decodes one UTF-8 sequence; none for a malformed one.
@@ -52,4 +52,4 @@ std::optional<std::string> CleanName(std::string_view name, std::size_t maxChara
   return std::string(name);
 }
 
-}  // namespace server
+}  // namespace stage::net

@@ -1,4 +1,5 @@
-// Player and room names as the server accepts them: trimmed, non-empty, bounded, printable.
+// Player and room names as the server accepts them and the game checks them before asking:
+// trimmed, non-empty, bounded, printable.
 #pragma once
 
 #include <cstddef>
@@ -6,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace server {
+namespace stage::net {
 
 inline constexpr std::size_t kMaxPlayerNameCharacters = 20;
 inline constexpr std::size_t kMaxRoomNameCharacters = 40;
@@ -14,4 +15,4 @@ inline constexpr std::size_t kMaxRoomNameCharacters = 40;
 // The trimmed name, or none when it is empty, too long, not UTF-8 or holds control characters.
 [[nodiscard]] std::optional<std::string> CleanName(std::string_view name, std::size_t maxCharacters);
 
-}  // namespace server
+}  // namespace stage::net
