@@ -81,6 +81,8 @@ class Move : public stage::ComponentOf<Move, EntityComponent> {
   void MoveBackward();
   void MoveForward(float y);
   void MoveBackward(float y);
+  // For movers that take orders without switching the body to kinematic (online puppets).
+  void SetMoving(bool moving) { isMoving_ = moving; }
 
  private:
   [[nodiscard]] float Gravity() const;

@@ -1,0 +1,37 @@
+// What a unit tells the online peer about itself: present only on the units of an online battle,
+// so a unit asks for it with GetComponent and does nothing without it.
+#pragma once
+
+#include <string>
+
+#include "Engine/Components/ActionAnimation.h"
+#include "stage/core/Vector.h"
+
+namespace Engine::Components {
+
+class IEntityPvp {
+ public:
+  virtual ~IEntityPvp() = default;
+
+  // The unit's online id, which the peer names it by (the target of an attack).
+  [[nodiscard]] virtual const std::string& EntityID() const = 0;
+  // A live unit's animation; the same one again is throttled (1 s, 2 s when walking or running).
+  virtual void SendAnimation(ActionAnimation animation) = 0;
+  virtual void SendFaceTo(bool forward) = 0;
+  // A live unit's attack on the unit of that id; the unit stops moving.
+  virtual void SendFightInformation(const std::string& targetID, ActionAnimation animation) = 0;
+  virtual void SendTakeDame(float amount) = 0;
+  virtual void SendDie() = 0;
+  // A wizard's summoning.
+  virtual void SendSpawnInformation() = 0;
+  virtual void SendStopFighting() = 0;
+  // The velocity the unit's own mover gave it, sent when it changes.
+  virtual void SendVelocity(stage::Vector2 velocity) = 0;
+
+ protected:
+  IEntityPvp() = default;
+  IEntityPvp(const IEntityPvp&) = default;
+  IEntityPvp& operator=(const IEntityPvp&) = default;
+};
+
+}  // namespace Engine::Components
