@@ -22,7 +22,7 @@ void BuildOnlineButton(stage::Object& screen, stage::Object& updatePanel) {
   RegisterPvpIcons();
   stage::Text* label = nullptr;
   stage::Button& button =
-      Menu::IconButton(screen, "OnlineButton", kOnlineIcon, {kButtonSize, {-84.0F, 62.0F}, {1.0F, 0.5F}}, &label);
+      Menu::IconButton(screen, "OnlineButton", kOnlineIcon, {kButtonSize, {-140.0F, -80.0F}, {1.0F, 0.5F}}, &label);
   label->GetObject().AddComponent<Varnhold::UI::LocalizeText>("online_battle");
   stage::Object& object = button.GetObject();
 
