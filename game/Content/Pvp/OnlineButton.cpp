@@ -14,7 +14,7 @@ namespace Content::Pvp {
 namespace {
 
 constexpr stage::Vector2 kButtonSize{132.0F, 112.0F};
-constexpr stage::Color kLockShade{0.05F, 0.04F, 0.07F, 0.72F};
+constexpr stage::Color kLockShade{0.05F, 0.04F, 0.07F, 0.92F};
 
 }  // namespace
 
