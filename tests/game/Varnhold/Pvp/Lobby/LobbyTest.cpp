@@ -166,6 +166,30 @@ TEST_F(LobbyTest, AMatchCountsOnceAndOpensTheBattleTwoSecondsLater) {
   EXPECT_TRUE(ServerConnection::Connection()->IsConnected());
 }
 
+TEST_F(LobbyTest, BackAfterABattleTheLobbyLogsInAgainOverTheKeptConnection) {
+  UseServers("127.0.0.1", server_.Port());
+  (void)Manager::PlayerPrefs::Primary().SetString("userName", "Fay");
+  Open();
+  ASSERT_TRUE(FramesUntil([&] { return InLobbyRoom(); }));
+  stage::net::Client* kept = ServerConnection::Connection();
+  // The battle's end logs out and leaves the client connected.
+  stage::SceneRegistry::Register("LobbyTest/Elsewhere", [](stage::Scene&) {});
+  engine_->Scenes().LoadScene("LobbyTest/Elsewhere");
+  Frame(0.0);
+  kept->Send(stage::net::LogoutRequest{});
+  ASSERT_TRUE(FramesUntil([&] {
+    kept->ProcessEvents();
+    return !kept->MySelf();
+  }));
+
+  Lobby& again = Open();
+  ASSERT_TRUE(FramesUntil([&] { return InLobbyRoom(); }));
+  EXPECT_EQ(ServerConnection::Connection(), kept);
+  EXPECT_EQ(kept->MySelf()->name, "Fay");
+  EXPECT_FALSE(Shown(again.inputNamePanel));
+  stage::SceneRegistry::Unregister("LobbyTest/Elsewhere");
+}
+
 TEST_F(LobbyTest, AFailedProbeDoesNotHoldUpTheOneThatAnswers) {
   // Nothing listens on 127.0.0.2; the server listens on 127.0.0.1 only.
   UseServers("127.0.0.2,127.0.0.1", server_.Port());
