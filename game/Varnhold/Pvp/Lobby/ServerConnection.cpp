@@ -4,20 +4,30 @@
 
 namespace Varnhold::Pvp {
 
+ServerConnection* ServerConnection::Existing() {
+  stage::Object* object = stage::Object::Find(kObjectName);
+  return object != nullptr ? object->GetComponent<ServerConnection>() : nullptr;
+}
+
 ServerConnection& ServerConnection::Holder() {
-  if (stage::Object* object = stage::Object::Find(kObjectName)) {
-    if (auto* holder = object->GetComponent<ServerConnection>()) return *holder;
-  }
+  if (ServerConnection* holder = Existing()) return *holder;
   stage::Object& object = stage::Object::Create(kObjectName);
   object.DontDestroyOnLoad();
   return object.AddComponent<ServerConnection>();
 }
 
-stage::net::Client* ServerConnection::Connection() { return Holder().client_.get(); }
+stage::net::Client* ServerConnection::Connection() {
+  const ServerConnection* holder = Existing();
+  return holder != nullptr ? holder->client_.get() : nullptr;
+}
 
 void ServerConnection::SetConnection(std::unique_ptr<stage::net::Client> client) { Holder().client_ = std::move(client); }
 
-const std::optional<stage::net::ClientConfig>& ServerConnection::Configure() { return Holder().config_; }
+const std::optional<stage::net::ClientConfig>& ServerConnection::Configure() {
+  static const std::optional<stage::net::ClientConfig> none;
+  const ServerConnection* holder = Existing();
+  return holder != nullptr ? holder->config_ : none;
+}
 
 void ServerConnection::SetConfigure(std::optional<stage::net::ClientConfig> config) {
   Holder().config_ = std::move(config);

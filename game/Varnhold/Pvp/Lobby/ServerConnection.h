@@ -1,6 +1,7 @@
 // The one game-server connection that outlives scene changes: the lobby makes it, the battle
 // scene uses it, and it is closed when the application quits. It lives on a kept object named
-// "ServerConnection", made on first use.
+// "ServerConnection", made when a connection is first stored; reading makes nothing, so that a
+// scene torn down after the holder does not build a new one.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,7 @@ class ServerConnection final : public stage::ComponentOf<ServerConnection> {
 
  private:
   [[nodiscard]] static ServerConnection& Holder();
+  [[nodiscard]] static ServerConnection* Existing();
 
   std::unique_ptr<stage::net::Client> client_;
   std::optional<stage::net::ClientConfig> config_;
