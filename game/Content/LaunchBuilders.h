@@ -15,9 +15,13 @@ namespace Content::Launch {
 inline constexpr int kScreenSortOrder = 0;
 inline constexpr int kUiRootSortOrder = 100;
 inline constexpr int kOverlaySortOrder = 500;
+// The highlight overlay that lifts one button at a time: above the battle's dialogs.
+inline constexpr int kTutorialSortOrder = 400;
 
 void BuildLauncherScene(stage::Scene& scene);
 void BuildLoadingOverlay(stage::Object& root);
+// The highlight overlay: a shade with a clear start, and the pointing hand on it.
+void BuildTutorialOverlay(stage::Object& root);
 void BuildUiRoot(stage::Scene& scene);
 // The object kept across scenes that holds the template service and the hourly gift.
 void BuildManagerObject(stage::Scene& scene);

@@ -14,6 +14,7 @@
 #include "Content/SmallDialogTemplates.h"
 #include "Content/Upgrade/UpgradeSceneBuilder.h"
 #include "Varnhold/Scene/SceneLevel.h"
+#include "Varnhold/UI/Tutorial/Tutorial.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/core/Templates.h"
 
@@ -40,6 +41,7 @@ void RegisterLaunchContent() {
   Dialogs::RegisterInBattleDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
+  stage::Templates::Register(std::string(Varnhold::UI::Tutorial::kTemplatePath), Launch::BuildTutorialOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);
   stage::SceneRegistry::Register(kTutorialScene, PlaceholderBattle("screen_tutorial_battle"));
   RegisterBattlefieldTemplates();
