@@ -24,6 +24,7 @@
 #include "Engine/Entities/RearArea.h"
 #include "Engine/Entities/Statue.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Tutorial/LevelViewTutorial.h"
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/physics/BoxCollider2D.h"
@@ -183,7 +184,8 @@ const Engine::Entities::Ghost* StatueGhost() {
 }  // namespace
 
 void BuildBattlefield(stage::Object& root, const BattlefieldDef& def) {
-  auto& view = root.AddComponent<Varnhold::UI::LevelView>();
+  auto& view = def.tutorial ? root.AddComponent<Varnhold::UI::LevelViewTutorial>()
+                            : root.AddComponent<Varnhold::UI::LevelView>();
   view.maxSoldier = def.maxSoldier;
   view.creatorPrefab = stage::Templates::Load(kCreatorTemplate);
   const auto* ghost = StatueGhost();
@@ -226,7 +228,7 @@ void RegisterBattlefieldTemplates() {
     BuildBattlefield(root, {.length = 52.0F, .mines = 4, .maxSoldier = 30, .opponent = LevelMode::Dual, .bossStatue = true});
   });
   stage::Templates::Register(kLevelTutorialTemplate, [](stage::Object& root) {
-    BuildBattlefield(root, {.length = 36.0F, .mines = 2, .maxSoldier = 20, .opponent = LevelMode::Dual});
+    BuildBattlefield(root, {.length = 36.0F, .mines = 2, .maxSoldier = 20, .opponent = LevelMode::Dual, .tutorial = true});
   });
   stage::Templates::Register(kLevelPvpTemplate, [](stage::Object& root) {
     BuildBattlefield(root, {.length = 48.0F, .mines = 4, .maxSoldier = 30, .opponent = std::nullopt});

@@ -33,6 +33,8 @@ struct BattlefieldDef {
   std::optional<Engine::Manager::LevelMode> opponent = Engine::Manager::LevelMode::Dual;
   // The enemy statue brings the boss when it falls (boss levels).
   bool bossStatue = false;
+  // The first battle's scripted view in place of the plain one.
+  bool tutorial = false;
 };
 
 // Fills `root` with a battlefield of that shape.

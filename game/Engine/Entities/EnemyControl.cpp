@@ -76,7 +76,13 @@ void EnemyControl::RemoveSoldier(EntityType type) {
 
 void EnemyControl::SetCanAttack(bool allowed) {
   canAttack_ = allowed;
+  lockHeld_ = false;
   if (!allowed) startTimeUtcTicks_ = stage::Clocks::Calendar().UtcNowTicks();
+}
+
+void EnemyControl::HoldAttackLock() {
+  SetCanAttack(false);
+  lockHeld_ = true;
 }
 
 Manager::ILevelManager* EnemyControl::LevelManager() const {
@@ -117,6 +123,7 @@ bool EnemyControl::IsRetreat() const { return EnemyCommand() == Manager::Control
 
 void EnemyControl::Attack() {
   if (!canAttack_) {
+    if (lockHeld_) return;
     // Calendar time on purpose: the lock runs on while the battle is paused or sped up.
     const std::int64_t elapsed = stage::Clocks::Calendar().UtcNowTicks() - startTimeUtcTicks_;
     if (elapsed <= kAttackLockSeconds * stage::kTicksPerSecond) return;

@@ -50,6 +50,8 @@ class EnemyControl : public EntityOf<EnemyControl>, public ISoldierCounter, publ
   // A count never goes below 0.
   void RemoveSoldier(EntityType type) override;
   void SetCanAttack(bool allowed);
+  // A lock taken by a scripted lesson: no calendar time lifts it, only SetCanAttack(true).
+  void HoldAttackLock();
 
   [[nodiscard]] bool IsEnemyAttack(stage::TreeTask& task) const;
   [[nodiscard]] bool IsAttack() const;
@@ -83,6 +85,7 @@ class EnemyControl : public EntityOf<EnemyControl>, public ISoldierCounter, publ
   std::vector<std::int32_t> currentSoldier_ = std::vector<std::int32_t>(1, 0);
   bool isReadyToCreateNewEntity_ = true;
   bool canAttack_ = true;
+  bool lockHeld_ = false;
   std::int64_t startTimeUtcTicks_ = 0;
 };
 

@@ -23,6 +23,7 @@
 
 namespace Engine::Entities {
 class ArcherTower;
+class EnemyControl;
 class Mine;
 class Soldier;
 class Statue;
@@ -113,6 +114,10 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   [[nodiscard]] bool IsAttacked() const;
   void EnableEnemyAttack();
   void DisableEnemyAttack();
+  // The lock of a scripted lesson: it holds until EnableEnemyAttack, however long that takes.
+  void HoldEnemyAttack();
+  // The computer opponent of the battle; null before the world has one.
+  [[nodiscard]] Engine::Entities::EnemyControl* Opponent() const;
 
   bool CreateNewCreator(EntityType entityType, FactionType factionType, const std::string& classResult,
                         bool isAuto) override;
@@ -161,6 +166,7 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
  protected:
   void OnDestroy() override;
   [[nodiscard]] const SceneCallback& sceneCallback() const { return sceneCallback_; }
+  void CreateStarter(const Engine::Strategy::Level::Starter& starter, Engine::Manager::LevelMode levelMode);
 
  private:
   using Providers = std::map<EntityType, std::unique_ptr<Engine::Strategy::Provider::IProvider>>;
@@ -175,7 +181,6 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void PriceCreateButtons();
   void PrepareMines();
   void RegisterTemplateEntities();
-  void CreateStarter(const Engine::Strategy::Level::Starter& starter, Engine::Manager::LevelMode levelMode);
   void CreateDefeatBonusTroops();
   void BuildGoldMineAndBoosterManagers();
   void ApplyEmpireTalent();

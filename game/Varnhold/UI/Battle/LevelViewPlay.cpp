@@ -127,19 +127,21 @@ bool LevelView::IsAttacked() const {
 }
 
 void LevelView::EnableEnemyAttack() {
-  if (!entityManager_) return;
-  for (auto* control : entityManager_->FindEntities<Engine::Entities::EnemyControl>()) {
-    control->SetCanAttack(true);
-    return;
-  }
+  if (auto* opponent = Opponent()) opponent->SetCanAttack(true);
+}
+
+void LevelView::HoldEnemyAttack() {
+  if (auto* opponent = Opponent()) opponent->HoldAttackLock();
 }
 
 void LevelView::DisableEnemyAttack() {
-  if (!entityManager_) return;
-  for (auto* control : entityManager_->FindEntities<Engine::Entities::EnemyControl>()) {
-    control->SetCanAttack(false);
-    return;
-  }
+  if (auto* opponent = Opponent()) opponent->SetCanAttack(false);
+}
+
+Engine::Entities::EnemyControl* LevelView::Opponent() const {
+  if (!entityManager_) return nullptr;
+  for (auto* control : entityManager_->FindEntities<Engine::Entities::EnemyControl>()) return control;
+  return nullptr;
 }
 
 // --- paid orders

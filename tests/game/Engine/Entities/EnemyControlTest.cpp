@@ -115,5 +115,16 @@ TEST_F(EnemyControlTest, UnlockingOrdersAtOnce) {
   EXPECT_EQ(level_->calls, (std::vector<std::string>{"attack"}));
 }
 
+TEST_F(EnemyControlTest, AHeldLockOutlastsTheNineMinutes) {
+  EnemyControl& opponent = Opponent<EnemyControl>();
+  opponent.HoldAttackLock();
+  clock_.Clock().Advance(60 * 60.0);
+  opponent.Attack();
+  EXPECT_TRUE(level_->calls.empty());
+  opponent.SetCanAttack(true);
+  opponent.Attack();
+  EXPECT_EQ(level_->calls, (std::vector<std::string>{"attack"}));
+}
+
 }  // namespace
 }  // namespace Engine::testing
