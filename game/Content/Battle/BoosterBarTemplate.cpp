@@ -63,6 +63,8 @@ BoosterBattleButton& BoosterButton(stage::Object& strip, BoosterType type) {
 }  // namespace
 
 BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place) {
+  // The bar shows the boosters' own pictures, painted with the menu's icons.
+  Menu::RegisterMenuIcons();
   stage::RectTransform& root = stage::RectTransform::Create("BoosterBar", parent);
   root.SetAnchors(place.anchor, place.anchor);
   root.SetSizeDelta(place.size);

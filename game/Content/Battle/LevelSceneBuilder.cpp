@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "Content/Battle/BoosterBarTemplate.h"
 #include "Content/Battle/HudLayout.h"
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Scene/SceneLevel.h"
+#include "Varnhold/UI/Battle/BattleBoosters.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Scene.h"
@@ -77,6 +79,7 @@ void BuildLevelScene(stage::Scene& scene) {
   Art::MakeCanvas(hudCanvas, Launch::kScreenSortOrder);
   BuildClouds(hudCanvas);
   const HudWidgets hud = BuildHud(hudCanvas);
+  const BoosterBar boosterBar = BuildBoosterBar(hudCanvas, kBoosterBarPlace);
   stage::Object& dialogs = scene.CreateObject("CanvasDialog");
   Art::MakeCanvas(dialogs, kDialogSortOrder);
 
@@ -92,6 +95,10 @@ void BuildLevelScene(stage::Scene& scene) {
   level.canvasDialog = &dialogs;
   BindCreateButtons(hud, level);
   BindCommandButtons(hud, level);
+  auto& boosters = controller.AddComponent<Varnhold::UI::BattleBoosters>();
+  boosters.levelScene = &level;
+  boosters.boosterContainer = &boosterBar.bar;
+  boosters.recommendBooster = &boosterBar.recommend;
 }
 
 }  // namespace Content::Battle

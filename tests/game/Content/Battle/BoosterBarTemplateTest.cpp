@@ -7,7 +7,6 @@
 
 #include "Content/Battle/HudLayout.h"
 #include "Content/LaunchArt.h"
-#include "Content/Menu/MenuIcons.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "stage/core/SceneManager.h"
 
@@ -24,10 +23,7 @@ struct ScreenSize {
 class BoosterBarTemplateTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   void SetUp() override {
-    Start(GetParam().width, GetParam().height, [] {
-      Menu::RegisterMenuIcons();
-      return std::vector<stage::Handle<const stage::Object>>{};
-    });
+    Start(GetParam().width, GetParam().height, [] { return std::vector<stage::Handle<const stage::Object>>{}; });
     Art::Battlefield(stage::SceneManager::Main().ActiveScene());
     stage::Object& canvas = stage::Object::Create("HudCanvas");
     Art::MakeCanvas(canvas, 5);
