@@ -16,6 +16,7 @@
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/CreateButton.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
 #include "app/varnhold/GameSession.h"
@@ -107,6 +108,7 @@ TEST_F(BattleEndFlowTest, AWonLevelShowsTheVictoryAndNextLeadsToTheMainMenu) {
     auto* victory = WaitFor<Varnhold::Dialog::DialogVictory>(session, clock);
     ASSERT_NE(victory, nullptr);
     EXPECT_TRUE(LevelScene::Instance()->Pause());
+    for (const auto* button : LevelScene::Instance()->createButtons) EXPECT_FALSE(button->button->Interactable());
     EXPECT_EQ(levels.GetLastLevel(), 4);
     EXPECT_EQ(store.Coins(), coins + levels.GetBonusCoins(true));
     EXPECT_EQ(victory->starScore, Varnhold::Dialog::DialogVictory::kFastStars);

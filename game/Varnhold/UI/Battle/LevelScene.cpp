@@ -423,6 +423,15 @@ stage::Canvas* LevelScene::ResultCanvas() const {
 
 void LevelScene::OnBattleEnded(bool win) {
   isEnd_ = true;
+  // Every end (a defence won by the opponent giving up, a boss level) leaves the controls inert,
+  // not only the statue falls that disable the toggles.
+  for (CreateButton* button : createButtons) {
+    if (button != nullptr && button->button) button->button->SetInteractable(false);
+  }
+  for (const auto& command : commandButtons) {
+    if (command) command->SetInteractable(false);
+  }
+  EventDisableButtons.Raise();
   EventLevelCompleted.Raise(win);
 }
 
