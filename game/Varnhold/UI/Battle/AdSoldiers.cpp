@@ -2,14 +2,13 @@
 
 #include "Engine/Manager/ILevelManager.h"
 #include "Varnhold/Analytics/AnalyticsController.h"
-#include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Analytics/AnalyticsManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/BattleNotice.h"
 #include "stage/base/Format.h"
 #include "stage/base/Random.h"
 #include "stage/core/Object.h"
-#include "stage/locale/Localization.h"
 
 namespace Varnhold::UI {
 
@@ -75,22 +74,11 @@ void AdSoldiers::OnReward() {
 }
 
 void AdSoldiers::ShowMessage(const char* key) {
-  Dialog::DialogNotEnough* notice = Dialog::DialogNotEnough::Create();
-  stage::Canvas* canvas = canvasDialog.Get();
-  const stage::Handle<AdSoldiers> self(this);
-  const auto release = [self] {
+  ShowBattleNotice(canvasDialog.Get(), key, [self = stage::Handle<AdSoldiers>(this)] {
     if (!self) return;
     self->waiting_ = false;
     if (self->pauseBattle) self->pauseBattle(false);
-  };
-  if (notice == nullptr || canvas == nullptr) {
-    // No message box to wait for: the battle goes on at once.
-    release();
-    return;
-  }
-  notice->SetDescription(stage::Localization::Main().Translate(key));
-  notice->AddDidHide(release);
-  notice->Show(*canvas);
+  });
 }
 
 }  // namespace Varnhold::UI

@@ -5,15 +5,12 @@
 
 #include <set>
 
-#include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Manager/Ads/AdsResult.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "game/Engine/NullLevelManager.h"
-#include "game/Varnhold/Dialog/SmallDialogsWorld.h"
-#include "game/Varnhold/UI/Menu/ScriptedAds.h"
+#include "BattleOfferWorld.h"
 #include "stage/base/Random.h"
 #include "stage/core/Object.h"
-#include "stage/core/SceneManager.h"
 
 namespace Varnhold::UI {
 namespace {
@@ -29,18 +26,15 @@ class Army final : public Engine::testing::NullLevelManager {
   [[nodiscard]] int GetAllyTypeCount(EntityType type) const override { return type == EntityType::Miner ? miners : 0; }
 };
 
-class AdSoldiersTest : public Dialog::Testing::SmallDialogsTest {
+class AdSoldiersTest : public Testing::BattleOfferTest {
  protected:
   void SetUp() override {
-    SmallDialogsTest::SetUp();
-    auto ads = std::make_unique<Testing::ScriptedAds>();
-    ads_ = ads.get();
-    Manager::ServiceLocator::Register<Testing::ScriptedAds>(std::move(ads));
+    BattleOfferTest::SetUp();
     stage::Object& object = stage::Object::Create("AdSoldiers");
     widget_ = &object.AddComponent<AdSoldiers>();
     widget_->amount = &object.AddChild("Amount").AddComponent<stage::Text>();
     widget_->canvasDialog = canvas_;
-    widget_->pauseBattle = [this](bool pause) { journal_.push_back(pause ? "pause" : "resume"); };
+    widget_->pauseBattle = PauseJournal();
     widget_->SetIsEnable(true);
     Frame();
     widget_->Show(army_, [this](EntityType kind, std::int32_t count) {
@@ -48,22 +42,9 @@ class AdSoldiersTest : public Dialog::Testing::SmallDialogsTest {
     });
     journal_.clear();
   }
-  void CloseMessage() {
-    auto* notice = stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogNotEnough>();
-    ASSERT_NE(notice, nullptr);
-    notice->OnOkButtonClicked();
-    Frames(10);
-  }
-  [[nodiscard]] std::vector<std::string> Battle() const {
-    std::vector<std::string> lines;
-    for (const auto& line : journal_) {
-      if (line == "pause" || line == "resume" || line.rfind("reward", 0) == 0) lines.push_back(line);
-    }
-    return lines;
-  }
+  [[nodiscard]] std::vector<std::string> Battle() const { return BattleOfferTest::Battle({"reward"}); }
 
   stage::ScopedRandom random_{11};
-  Testing::ScriptedAds* ads_ = nullptr;
   Army army_;
   AdSoldiers* widget_ = nullptr;
 };
