@@ -421,6 +421,11 @@ stage::Canvas* LevelScene::ResultCanvas() const {
   return canvasDialog ? canvasDialog->GetComponent<stage::Canvas>() : nullptr;
 }
 
+void LevelScene::OnLevelCompleted(bool win) {
+  if (statueFallen_ && win != (statueFallFaction_ == FactionType::Enemy)) return;
+  LevelSceneEnd::OnLevelCompleted(win);
+}
+
 void LevelScene::OnBattleEnded(bool win) {
   isEnd_ = true;
   // Every end (a defence won by the opponent giving up, a boss level) leaves the controls inert,

@@ -142,6 +142,11 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   [[nodiscard]] stage::Liveness SceneLife() const override { return Life(); }
   void OnBattleEnded(bool win) override;
 
+ public:
+  // Once a statue has fallen first, a report of the other side's later fall does not decide the
+  // battle; the end itself is latched once by LevelSceneEnd.
+  void OnLevelCompleted(bool win) override;
+
  private:
   stage::Handle<LevelView> levelView_;
   std::vector<std::function<void()>> onInitCompleted_;

@@ -89,6 +89,28 @@ TEST_F(LevelSceneTest, ABattleEndsOnceWhateverReportsFollow) {
   EXPECT_EQ(store_->Coins(), coins + levels_->GetBonusCoins(true));
 }
 
+TEST_F(LevelSceneTest, TheFirstStatueToFallDecidesTheResult) {
+  struct Case {
+    FactionType first;
+    bool win;
+  };
+  for (const Case& c : {Case{FactionType::Enemy, true}, Case{FactionType::Ally, false}}) {
+    SCOPED_TRACE(c.win);
+    if (scene_ != nullptr) scene_->GetObject().Destroy();
+    Frame();
+    LevelScene& scene = Open();
+    std::vector<bool> results;
+    const stage::ScopedConnection ended = scene.EventLevelCompleted.Connect([&](bool win) { results.push_back(win); });
+    const FactionType second = c.first == FactionType::Ally ? FactionType::Enemy : FactionType::Ally;
+    scene.OnStatueStartToFall(c.first);
+    scene.OnStatueStartToFall(second);
+    // The later statue's fall ends first: its report does not count.
+    World().LevelManager()->LevelCompleted(second == FactionType::Enemy);
+    World().LevelManager()->LevelCompleted(c.win);
+    EXPECT_EQ(results, std::vector<bool>{c.win});
+  }
+}
+
 TEST_F(LevelSceneTest, OnlyTheFirstStatueFallDecidesWhoIsWiped) {
   LevelScene& scene = Open();
   scene.OnStatueStartToFall(FactionType::Enemy);
