@@ -117,6 +117,17 @@ TEST_F(BattleSimulationTest, ADuelIsLostWhenThePlayersStatueFalls) {
   EXPECT_TRUE(Service<Varnhold::Manager::StoreManager>().IsHadDefeated());
 }
 
+TEST_F(BattleSimulationTest, AnAttackingArmyStopsAtTheEnemyBaseInsteadOfLeavingTheField) {
+  LevelScene& scene = Open(1);
+  for (int i = 0; i < 6; ++i) (void)View().CreateInstantNewEntity(EntityType::Sword, FactionType::Ally, "", std::nullopt);
+  scene.OnAttackButtonClicked();
+  Seconds(90.0);
+  const float statueX = View().EnemyStatue->GetTransform().Position().x;
+  for (auto* soldier : World().FindEntities<Engine::Entities::Soldier>()) {
+    EXPECT_LT(soldier->GetTransform().Position().x, statueX + 1.0F) << soldier->GetObject().Name();
+  }
+}
+
 TEST_F(BattleSimulationTest, ABossLevelEndsWhenTheBossFallsNotTheStatue) {
   LevelScene& scene = Open(10);
   ASSERT_EQ(scene.GetLevelMode(), Engine::Manager::LevelMode::Boss);

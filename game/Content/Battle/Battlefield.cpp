@@ -8,6 +8,7 @@
 #include "Content/LaunchArt.h"
 #include "Engine/Components/AmbushSpot.h"
 #include "Engine/Components/Boostable.h"
+#include "Engine/Components/CollisionDetector.h"
 #include "Engine/Components/Creating.h"
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
@@ -75,9 +76,11 @@ stage::Object& Anchor(stage::Object& root, std::string name, float x, float y = 
   return anchor;
 }
 
-// A trigger the units walk into; without a body of its own it stands on a static one.
+// A trigger the units walk into, on a static body, whose contacts reach the world's listeners.
 void Trigger(stage::Object& object, float width, float height) {
+  object.AddComponent<stage::Rigidbody2D>(stage::BodyType::Static);
   object.AddComponent<stage::BoxCollider2D>(b2Vec2{width, height}, true);
+  object.AddComponent<Engine::Components::CollisionDetector>();
 }
 
 void StatueArt(stage::Object& statue, const Color& side, float facing) {
@@ -122,6 +125,7 @@ void BuildStatue(stage::Object& root, Varnhold::UI::LevelView& view, FactionType
   object.AddComponent<Engine::Components::StatueDropper>().SetPrefab(ghost);
   object.AddComponent<stage::Rigidbody2D>();
   object.AddComponent<stage::BoxCollider2D>(b2Vec2{2.0F, 4.0F}, true).SetOffset({0.0F, 2.0F});
+  object.AddComponent<Engine::Components::CollisionDetector>();
   auto& statue = object.AddComponent<Engine::Entities::Statue>();
   StatueArt(object, ally ? kAlly : kEnemy, ally ? 1.0F : -1.0F);
   (ally ? view.AllyStatue : view.EnemyStatue) = &statue;
