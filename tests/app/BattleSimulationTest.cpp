@@ -56,6 +56,8 @@ class BattleSimulationTest : public ::testing::Test {
   void Seconds(double seconds) {
     (void)session_->RunHeadless(clock_.Clock(), static_cast<long>(seconds * 60.0), [this] { return result_.has_value(); });
   }
+  // Frames on past the result: its banner, then the settling of the battle.
+  void Settle() { (void)session_->RunHeadless(clock_.Clock(), 10 * 60); }
   int Soldiers(FactionType side) {
     int count = 0;
     for (auto* soldier : World().FindEntities<Engine::Entities::Soldier>()) {
@@ -102,6 +104,7 @@ TEST_F(BattleSimulationTest, ADuelIsWonWhenTheEnemyStatueFallsAndTheLevelAdvance
   Seconds(30.0);
   ASSERT_TRUE(result_.has_value());
   EXPECT_TRUE(*result_);
+  Settle();
   EXPECT_EQ(Service<Varnhold::Manager::LevelStoreManager>().GetLastLevel(), level + 1);
   EXPECT_TRUE(LevelScene::Instance()->Pause());
 }
@@ -113,6 +116,7 @@ TEST_F(BattleSimulationTest, ADuelIsLostWhenThePlayersStatueFalls) {
   Seconds(30.0);
   ASSERT_TRUE(result_.has_value());
   EXPECT_FALSE(*result_);
+  Settle();
   EXPECT_EQ(Service<Varnhold::Manager::LevelStoreManager>().GetLastLevel(), level);
   EXPECT_TRUE(Service<Varnhold::Manager::StoreManager>().IsHadDefeated());
 }
