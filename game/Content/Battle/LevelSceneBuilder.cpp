@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Battle/BattleControls.h"
 #include "Content/Battle/BoosterBarTemplate.h"
 #include "Content/Battle/HudLayout.h"
 #include "Content/LaunchArt.h"
@@ -58,6 +59,18 @@ void BindCommandButtons(const HudWidgets& hud, Varnhold::UI::LevelScene& level) 
   }
 }
 
+// The pause button opens the pause dialog; the speed toggle sets the battle's speed factor.
+void BindBattleControls(const BattleControls& controls, Varnhold::UI::LevelScene& level) {
+  const stage::Handle<Varnhold::UI::LevelScene> scene(&level);
+  controls.pause->onClick.Connect([scene] {
+    if (scene) scene->OnPauseButtonClicked();
+  }, level.Life());
+  const stage::Handle<Varnhold::UI::SpeedButton> speed(controls.speed);
+  controls.speed->OnSpeedChanged = [scene, speed] {
+    if (scene && speed) scene->SetSpeed(static_cast<int>(speed->Speed()));
+  };
+}
+
 }  // namespace
 
 void BuildLevelScene(stage::Scene& scene) {
@@ -99,6 +112,7 @@ void BuildLevelScene(stage::Scene& scene) {
   boosters.levelScene = &level;
   boosters.boosterContainer = &boosterBar.bar;
   boosters.recommendBooster = &boosterBar.recommend;
+  BindBattleControls(BuildBattleControls(hudCanvas), level);
 }
 
 }  // namespace Content::Battle

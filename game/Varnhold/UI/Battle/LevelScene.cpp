@@ -13,6 +13,7 @@
 #include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Analytics/GameplayStatistical.h"
 #include "Varnhold/Analytics/Time.h"
+#include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
 #include "Varnhold/Manager/PlayerData/BonusManager.h"
@@ -396,8 +397,24 @@ void LevelScene::OnBoosterClicked(Engine::Strategy::BoosterType type) {
 }
 
 void LevelScene::OnPauseButtonClicked() {
+  stage::Canvas* canvas = ResultCanvas();
+  Dialog::DialogPause* dialog = canvas != nullptr ? Dialog::DialogPause::Create() : nullptr;
+  // Without the dialog nothing could resume the battle, so it is not paused.
+  if (dialog == nullptr) return;
   SetPause(true);
   if (auto* audio = Audio()) audio->PlaySound(Manager::Audio::Tap, nullptr);
+  const stage::Liveness life = Life();
+  dialog->SetCallback({nullptr,
+                       [this, life] {
+                         if (life.Alive()) OnRestart();
+                       },
+                       [this, life] {
+                         if (life.Alive()) OnQuit();
+                       }});
+  dialog->OnDidHide([this, life] {
+    if (life.Alive()) SetPause(false);
+  });
+  dialog->Show(*canvas);
 }
 
 // --- the end of a battle

@@ -50,6 +50,15 @@ TEST_F(LevelSceneTest, FramesStepTheBattleAtItsSpeedAndNotAtAllWhilePaused) {
   }
 }
 
+TEST_F(LevelSceneTest, APauseButtonWithoutItsDialogLeavesTheBattleRunning) {
+  LevelScene& scene = Open();
+  CountSteps();
+  scene.OnPauseButtonClicked();
+  Frame();
+  EXPECT_FALSE(scene.Pause()) << "nothing could resume it";
+  EXPECT_EQ(steps_, 1);
+}
+
 TEST_F(LevelSceneTest, AWaveReportedWhilePausedShowsOnTheFirstRunningFrame) {
   LevelScene& scene = Open();
   std::vector<std::pair<int, int>> shown;
