@@ -49,7 +49,9 @@ using stage::Shape;
 constexpr float kStatueX = 3.0F;
 constexpr float kSpawnX = 1.0F;
 constexpr float kTowerX = 4.5F;
-constexpr float kBaseX = 6.0F;
+// The base line runs through the statue: a statue behind it would be no target, and attackers
+// touching the base zone before the statue is in reach turn back without striking it.
+constexpr float kBaseX = kStatueX;
 constexpr float kDefenseX = 9.0F;
 constexpr float kFirstMineX = 11.0F;
 constexpr float kMineSpacing = 2.5F;
@@ -131,7 +133,7 @@ void BuildStatue(stage::Object& root, Varnhold::UI::LevelView& view, FactionType
   (ally ? view.AllyStatue : view.EnemyStatue) = &statue;
 }
 
-// The base zone from the statue to the base line, and the rear area behind the statue.
+// The base zone from the field's end to the base line, and the rear area behind the statue.
 void BuildBase(stage::Object& root, FactionType side, float length) {
   const bool ally = side == FactionType::Ally;
   stage::Object& base = Anchor(root, ally ? "AllyBase" : "EnemyBase", SideX(side, kBaseX / 2.0F, length));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BattleFixture.h"
 #include "Engine/Components/Mining.h"
 #include "Engine/Entities/EnemyControl.h"
 #include "Engine/Entities/Mine.h"
 #include "Engine/Entities/Statue.h"
+#include "Engine/Manager/IFactionManager.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Stats.h"
 #include "Engine/Strategy/Skill/ISkillManager.h"
@@ -145,6 +148,23 @@ TEST_F(LevelViewBuildTest, StatuesTakeTheirSidesAndTheStatueRecord) {
             FactionType::Ally);
   EXPECT_EQ(view_->EnemyStatue->GetObject().GetComponent<Engine::Components::FactionComponent>()->Faction(),
             FactionType::Enemy);
+}
+
+// A statue standing behind its own base line would never be a target: attackers could not bring it down.
+TEST_F(LevelViewBuildTest, EachStatueStandsInFrontOfItsBaseLineAndIsATarget) {
+  Build(0);
+  const struct {
+    Engine::Entities::Statue* statue;
+    Engine::Manager::IFactionManager* side;
+  } cases[] = {{view_->AllyStatue.Get(), World().AllyManager()}, {view_->EnemyStatue.Get(), World().EnemyManager()}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.statue, nullptr);
+    ASSERT_NE(c.side, nullptr);
+    EXPECT_FALSE(c.statue->IsBehindBase());
+    const auto* receiver = c.statue->GetObject().GetComponent<Engine::Components::DamageReceiver>();
+    const auto found = c.side->GetEnemiesInRange(c.statue->GetTransform().LocalPosition(), 0.5F);
+    EXPECT_NE(std::find(found.begin(), found.end(), receiver), found.end());
+  }
 }
 
 TEST_F(LevelViewBuildTest, ABattlefieldWithoutAnEnemyStatueStillCompletes) {
