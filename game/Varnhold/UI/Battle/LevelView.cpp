@@ -23,10 +23,12 @@
 #include "Engine/Manager/LevelListTexts.h"
 #include "Engine/Manager/TowerPositionManager.h"
 #include "Engine/Stats.h"
+#include "Engine/Strategy/BonusTroops.h"
 #include "Engine/Strategy/Booster/BoosterConfig.h"
 #include "Engine/Strategy/Booster/DefaultBoosterManager.h"
 #include "Engine/Strategy/ConfigRecord.h"
 #include "Engine/Strategy/DefeatBonus.h"
+#include "Engine/Strategy/Empire/EmpireTalents.h"
 #include "Engine/Strategy/Level/EnemyStrategy.h"
 #include "Engine/Strategy/Provider/EntityProvider.h"
 #include "Engine/Strategy/Skill/DefaultSkillManager.h"
@@ -323,23 +325,13 @@ void LevelView::CreateStarter(const Engine::Strategy::Level::Starter& starter, E
 void LevelView::CreateDefeatBonusTroops() {
   auto* bonus = Optional<Manager::BonusManager>();
   if (bonus == nullptr) return;
-  const auto troops = [&](int count, EntityType type, bool special, Engine::Strategy::DefeatBonus kind) {
-    if (count <= 0) return;
-    for (int n = 0; n < count; ++n) {
-      // The population counts a unit that is really there.
-      if (CreateNewEntity(type, FactionType::Ally, kClassFailReward, std::nullopt, special) != nullptr) {
-        UpdateSoldierCount(1);
-      }
+  const Engine::Strategy::BonusTroops troops(*bonus, [this](EntityType type, bool special) {
+    // The population counts a unit that is really there.
+    if (CreateNewEntity(type, FactionType::Ally, kClassFailReward, std::nullopt, special) != nullptr) {
+      UpdateSoldierCount(1);
     }
-    Analytics::AnalyticsController::GetInstance().TrackEventBooster(
-        "display_playing", Analytics::ConvertTotName::ConvertToBoosterName(kind), "booster_used", 1);
-  };
-  const int miners = bonus->BonusMiner();
-  troops(miners, EntityType::Miner, false, Engine::Strategy::DefeatBonus::MinerArmy);
-  if (miners > 0) bonus->SetBonusMiner(0);
-  const int spearmen = bonus->BonusSpearman();
-  troops(spearmen, EntityType::Spear, true, Engine::Strategy::DefeatBonus::SpearMen);
-  if (spearmen > 0) bonus->SetBonusSpearman(0);
+  });
+  troops.CreateStartingTroops();
 }
 
 void LevelView::BuildGoldMineAndBoosterManagers() {
@@ -395,11 +387,15 @@ void LevelView::ApplyEmpireTalent() {
   }
   const auto found = m_Empire.find(Manager::Record::SelectedEmpire());
   if (found == m_Empire.end()) return;
-  auto* skills = entityManager_->skillManager();
-  for (const auto& talent : found->second.Talents) {
-    if (talent.Id == "embargo" && skills != nullptr) {
-      skills->EnemyStats().Increase(Engine::StatLevel::EmpireTalent, Engine::StatId::TrainingTime, talent.Value);
-    }
+  std::vector<Engine::Strategy::Empire::EmpireTalent> talents;
+  for (const auto& talent : found->second.Talents) talents.push_back({talent.Id, talent.Value});
+  empireTalents_ = Engine::Strategy::Empire::EmpireTalents(std::move(talents));
+  if (auto* skills = entityManager_->skillManager()) empireTalents_.ApplyEmpireTalent(*skills);
+  // The starting and bonus troops came before the talents were known; later units take them as made.
+  for (auto* entity : entityManager_->Entities()) {
+    const auto* faction = entity->GetObject().GetComponent<Engine::Components::FactionComponent>();
+    const bool ally = faction != nullptr && faction->Faction() == FactionType::Ally;
+    empireTalents_.ApplyTalentEmpire(*entity, ally, TotalEntityInScene(EntityType::Spear));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Manager/DefaultEntityManager.h"
+#include "Engine/Strategy/Empire/EmpireTalents.h"
 #include "Engine/Strategy/Provider/CreatorConfig.h"
 #include "Engine/Strategy/Provider/IProvider.h"
 #include "Varnhold/Dialog/Upgrade/DataEmpire.h"
@@ -211,6 +212,8 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   std::map<EntityType, int> totalEntityInScene_;
   Engine::Strategy::Provider::CreatorConfig creatorConfig_;
   Dialog::EmpireMap m_Empire;
+  // The selected empire's talents, as they act on this battle and on each allied unit made.
+  Engine::Strategy::Empire::EmpireTalents empireTalents_;
   SceneCallback sceneCallback_;
   SoldierCountCallback soldierCountCallback_;
   bool hasCreatingBonus_ = false;

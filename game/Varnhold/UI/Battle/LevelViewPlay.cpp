@@ -371,6 +371,7 @@ Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, Fact
   JoinFormation(*unit, factionType);
   entityManager_->AddEntity(*unit);
   ApplySkill(*unit, ally, factionType);
+  empireTalents_.ApplyTalentEmpire(*unit, ally, TotalEntityInScene(EntityType::Spear));
   return unit;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "Engine/Components/BuffPhalanx.h"
 #include "Engine/Components/Mining.h"
 #include "Engine/Entities/EnemyControl.h"
 #include "Engine/Entities/Mine.h"
@@ -182,6 +183,23 @@ TEST_F(LevelViewBuildTest, TheEmbargoTalentLengthensOnlyTheEnemysTraining) {
   const auto ally = view_->GetTrainingTime(EntityType::Sword, true).first;
   const auto enemy = view_->GetTrainingTime(EntityType::Sword, false).first;
   EXPECT_FLOAT_EQ(enemy - ally, 2.5F);
+}
+
+TEST_F(LevelViewBuildTest, APhalanxTalentReachesEveryAlliedSpearmanTheBattleMakes) {
+  config_->SetDefaultString("empire", R"({"north":{"name":"North","talent":[{"id":"phalanx-1","value":1}]}})");
+  Manager::Record::SetSelectedEmpire("north");
+  UseUnits({EntityType::Miner, EntityType::Sword, EntityType::Spear});
+  bonus_->SetBonusSpearman(2);
+  Battlefield();
+  Build(1, LevelMode::Dual, true);
+  int spearmen = 0;
+  for (auto* soldier : World().FindEntities<Engine::Entities::Soldier>()) {
+    if (soldier->Type() != EntityType::Spear) continue;
+    ++spearmen;
+    EXPECT_NE(soldier->GetObject().GetComponent<Engine::Components::BuffPhalanx1>(), nullptr);
+    EXPECT_EQ(soldier->GetObject().GetComponent<Engine::Components::BuffPhalanx2>(), nullptr);
+  }
+  EXPECT_EQ(spearmen, 2);
 }
 
 TEST_F(LevelViewBuildTest, ASpoiltEmpireTextFallsBackToTheShippedList) {
