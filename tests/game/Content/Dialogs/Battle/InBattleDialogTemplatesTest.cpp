@@ -88,8 +88,9 @@ TEST_P(InBattleDialogTemplatesTest, ThePauseDialogIsWiredAndItsButtonsAnswerTaps
   EXPECT_TRUE(pause.boosterTipsPopup->ActiveSelf());
   Tap(CentreOf(*pause.boosterTipsCloseButton));
   Tap(CentreOf(*pause.buttonResume));
-  Frames(8);
+  // The dialog is gone once its hide has run, so its lock is read at the tap.
   EXPECT_TRUE(pause.LockButton());
+  Frames(8);
 
   stage::Localization::Main().SetLocale("ja");
   DialogPause& translated = Open<DialogPause>();
