@@ -25,6 +25,7 @@ namespace Content::Upgrade {
 namespace {
 
 using Art::Place;
+using Dialogs::Group;
 using Varnhold::Scene::UpgradeControl;
 using Varnhold::Scene::UpgradeScene;
 
@@ -41,15 +42,6 @@ stage::Text& Left(stage::Text& text) {
 stage::Text& Localized(stage::Text& text, std::string textId) {
   text.GetObject().AddComponent<Varnhold::UI::LocalizeText>(std::move(textId));
   return text;
-}
-
-// An empty box to hold a group of widgets that show and hide together.
-stage::Object& Group(stage::Object& parent, std::string name, const Place& place) {
-  stage::RectTransform& rect = stage::RectTransform::Create(std::move(name), parent);
-  rect.SetAnchors(place.anchor, place.anchor);
-  rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
-  return rect.GetObject();
 }
 
 // A pill button with an icon on its left and a text beside it; `text` is handed the text.
