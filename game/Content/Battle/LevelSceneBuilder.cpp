@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "Content/Battle/BattleControls.h"
-#include "Content/Battle/BoosterBarTemplate.h"
-#include "Content/Battle/HudLayout.h"
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Scene/SceneLevel.h"
@@ -74,6 +71,12 @@ void BindBattleControls(const BattleControls& controls, Varnhold::UI::LevelScene
 }  // namespace
 
 void BuildLevelScene(stage::Scene& scene) {
+  BuildLevelSceneWith(scene, [](stage::Object& controller) -> Varnhold::UI::LevelScene& {
+    return controller.AddComponent<Varnhold::UI::LevelScene>();
+  });
+}
+
+LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneController& addController) {
   scene.CreateObject("Physics").AddComponent<stage::PhysicsWorld2D>();
   stage::Object& rigObject = scene.CreateObject("CameraRig");
   auto& rig = rigObject.AddComponent<stage::CameraRig>();
@@ -98,7 +101,7 @@ void BuildLevelScene(stage::Scene& scene) {
 
   stage::Object& controller = scene.CreateObject("LevelScene");
   controller.AddComponent<Varnhold::Scene::SceneLevel>();
-  auto& level = controller.AddComponent<Varnhold::UI::LevelScene>();
+  Varnhold::UI::LevelScene& level = addController(controller);
   level.backgroundLayers = layers;
   level.cameraRig = &rig;
   level.PanTarget = &panTarget;
@@ -112,7 +115,9 @@ void BuildLevelScene(stage::Scene& scene) {
   boosters.levelScene = &level;
   boosters.boosterContainer = &boosterBar.bar;
   boosters.recommendBooster = &boosterBar.recommend;
-  BindBattleControls(BuildBattleControls(hudCanvas), level);
+  const BattleControls controls = BuildBattleControls(hudCanvas);
+  BindBattleControls(controls, level);
+  return {level, hudCanvas, dialogs, hud, boosterBar, controls};
 }
 
 }  // namespace Content::Battle

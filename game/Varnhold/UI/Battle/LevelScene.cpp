@@ -168,7 +168,12 @@ void LevelScene::LoadLevel() {
     stage::Log::Error("The battlefield template of the level is missing");
     return;
   }
-  stage::Object& field = stage::Object::Instantiate(*battlefield, &GetObject());
+  PlaceBattlefield(*battlefield);
+  SetUpSceneCallBack();
+}
+
+LevelView* LevelScene::PlaceBattlefield(const stage::Object& battlefield) {
+  stage::Object& field = stage::Object::Instantiate(battlefield, &GetObject());
   stage::Vector3 corner{0.0F, 0.0F, 0.0F};
   if (const stage::Camera2D* camera = stage::CameraRig::MainCamera()) {
     const stage::Vector2 lowerLeft = camera->Position() - camera->HalfExtents();
@@ -176,7 +181,7 @@ void LevelScene::LoadLevel() {
   }
   field.GetTransform().SetPosition({corner.x, corner.y + kBattlefieldRaise, 0.0F});
   levelView_ = field.GetComponent<LevelView>();
-  SetUpSceneCallBack();
+  return levelView_.Get();
 }
 
 void LevelScene::SetUpSceneCallBack() {
@@ -320,8 +325,10 @@ void LevelScene::OnUpdate() {
     showWaveAttack_ = false;
     EventShowWave.Raise(waveInfo_.first, waveInfo_.second);
   }
+  const auto frame = static_cast<float>(stage::Time::DeltaTime());
+  EventRunningFrame.Raise(frame);
   if (LevelView* view = levelView_.Get()) {
-    view->Step(static_cast<float>(stage::Time::DeltaTime()) * static_cast<float>(speed_));
+    view->Step(frame * static_cast<float>(speed_));
     const auto* world = view->entityManager();
     const auto* level = world != nullptr ? world->LevelManager() : nullptr;
     if (level != nullptr && level->StatueFall()) view->KillAllEntities(statueFallFaction_);

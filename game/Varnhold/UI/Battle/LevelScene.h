@@ -77,6 +77,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   stage::Event<Engine::Strategy::BoosterType, float> EventBoosterProcess;
   stage::Event<> EventDisableButtons;
   stage::Event<bool> EventLevelCompleted;
+  // Each running frame, with its time before the speed factor: lessons count play time by it.
+  stage::Event<float> EventRunningFrame;
 
   [[nodiscard]] stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
 
@@ -135,6 +137,13 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   void SetSoldierCount(int amount);
   void SetCommandButtons(Engine::Manager::ControlCommand command);
   [[nodiscard]] Manager::AudioManager* Audio() const;
+
+  // For the scenes that derive from it and load a battle of their own.
+  void SetLevel(int level) { level_ = level; }
+  void SetLevelMode(Engine::Manager::LevelMode mode) { levelMode_ = mode; }
+  // Instantiates `battlefield` under the scene at the screen's lower-left corner raised by
+  // kBattlefieldRaise and takes its level view (null when it holds none).
+  LevelView* PlaceBattlefield(const stage::Object& battlefield);
 
   // LevelSceneEnd: what the end of the battle needs of the scene.
   [[nodiscard]] stage::Canvas* ResultCanvas() const override;

@@ -39,13 +39,18 @@ TEST_F(LevelSceneTest, FramesStepTheBattleAtItsSpeedAndNotAtAllWhilePaused) {
   };
   LevelScene& scene = Open();
   CountSteps();
+  std::vector<float> reported;
+  const stage::ScopedConnection frames = scene.EventRunningFrame.Connect([&](float seconds) { reported.push_back(seconds); });
   for (const Case& c : {Case{false, 1, 1}, Case{false, 2, 2}, Case{true, 2, 0}, Case{true, 1, 0}}) {
     SCOPED_TRACE(c.speed * 10 + static_cast<int>(c.paused));
     scene.SetSpeed(c.speed);
     scene.SetPause(c.paused);
     steps_ = 0;
+    reported.clear();
     Frame();
     EXPECT_EQ(steps_, c.steps);
+    // The running frame's time, before the speed factor: lessons count play time by it.
+    EXPECT_EQ(reported, c.paused ? std::vector<float>{} : std::vector<float>{static_cast<float>(kFrameSeconds)});
     EXPECT_FLOAT_EQ(World().LevelManager()->GameSpeed(), c.paused ? 0.0F : static_cast<float>(c.speed));
   }
 }
