@@ -105,11 +105,12 @@ SkeletonAnimation::Callback SkeletonAnimation::EndHandler(ActionAnimation action
 }
 
 bool SkeletonAnimation::SetAnimationForce(ActionAnimation action, bool loop) {
-  if (!HadAnimation(action)) return true;
-  if (stage::AnimationState* state = State()) {
-    currentAnimation_ = action;
-    state->SetAnimation(AnimationNameOf(action), loop);
-  }
+  if (!HadAnimation(action) || State() == nullptr) return true;
+  // The forced play replaces what played: that animation's end, hit and waiting request go with
+  // it, and a forced one-shot gives the track back when it ends, as any one-shot does.
+  deferred_.reset();
+  eventCallback_ = nullptr;
+  Play(Request{action, loop, nullptr, nullptr, 0.0F});
   return true;
 }
 

@@ -53,7 +53,8 @@ class SkeletonAnimation final : public stage::ComponentOf<SkeletonAnimation, Ent
   bool SetAnimation(ActionAnimation action, bool loop, Callback end = nullptr, float delaySeconds = 0.0F) {
     return SetAnimation(action, loop, nullptr, std::move(end), delaySeconds);
   }
-  // Plays at once, past any protection and without touching the callbacks (replayed units).
+  // Plays at once, past any protection (replayed units). The replaced animation's callbacks and
+  // any waiting request are dropped; a one-shot is current until it ends.
   bool SetAnimationForce(ActionAnimation action, bool loop);
   // Clears the track unless a protected action plays.
   void StopAnimation();

@@ -125,6 +125,21 @@ TEST_F(SkeletonAnimationTest, EndCallbacksChainAndADelayedEndKeepsTheActionUntil
   EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::None);
 }
 
+TEST_F(SkeletonAnimationTest, AForcedPlayDropsTheReplacedCallbacksAndGivesTheTrackBackAtItsEnd) {
+  animation_->SetAnimation(ActionAnimation::Attack1, false, Note("blow"), Note("attack over"), 0.0F);
+  animation_->SetAnimation(ActionAnimation::Run, true, Note("run hit"), nullptr, 0.0F);
+  EXPECT_TRUE(animation_->SetAnimationForce(ActionAnimation::Shot, false));
+  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::Shot) << "past the attack's protection";
+  Play(0.5F);
+  EXPECT_TRUE(notes_.empty()) << "neither the attack's hit or end nor the waiting run belong to the shot";
+  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::None) << "a forced one-shot ends like any other";
+  EXPECT_TRUE(animation_->SetAnimationForce(ActionAnimation::Idle, true));
+  Play(1.0F);
+  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::Idle) << "a forced loop plays on";
+  EXPECT_TRUE(animation_->SetAnimationForce(ActionAnimation::Healing, false)) << "a missing action is ignored";
+  EXPECT_EQ(animation_->CurrentAnimation(), ActionAnimation::Idle);
+}
+
 TEST_F(SkeletonAnimationTest, AMissingActionIsLoggedOnceAndCompletesAtOnce) {
   EXPECT_FALSE(animation_->SetAnimation(ActionAnimation::Fall, false, Note("fallen")));
   EXPECT_FALSE(animation_->SetAnimation(ActionAnimation::Fall, false, Note("fallen again")));
