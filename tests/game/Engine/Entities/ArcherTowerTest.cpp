@@ -95,6 +95,18 @@ TEST_P(ArcherTowerTest, TheGarrisonGoesHomeWhenTheRetreatEndsAndReturnsOnTheNext
   ASSERT_TRUE(StepUntil([&] { return AtSlot(towering); }));
 }
 
+TEST_P(ArcherTowerTest, ATowerSwitchedOnWhoseGarrisonNeverTickedInTheRetreatIsSwitchedOffAfterIt) {
+  // Made and switched on in the army's last retreating step: its garrison first ticks after it.
+  Order(ControlCommand::Attack, Side());
+  Components::Towering& towering = MakeTower({.side = Side(), .withTree = true});
+  Steps(2);
+  EXPECT_EQ(deactivated_, (std::vector<FactionType>{Side()}));
+  EXPECT_TRUE(towers_.front()->IsWait());
+  Steps(30);
+  EXPECT_EQ(deactivated_.size(), 1U) << "once";
+  EXPECT_EQ(towering.State(), State::Retreat);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSides, ArcherTowerTest, ::testing::Values(FactionType::Ally, FactionType::Enemy),
                          [](const ::testing::TestParamInfo<FactionType>& info) {
                            return info.param == FactionType::Ally ? "Ally" : "Enemy";
