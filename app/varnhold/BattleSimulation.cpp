@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Content/LaunchContent.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
@@ -12,6 +13,7 @@
 #include "app/varnhold/ScriptedPlayer.h"
 #include "stage/base/Format.h"
 #include "stage/base/Random.h"
+#include "stage/core/SceneManager.h"
 #include "stage/core/Time.h"
 
 namespace varnhold {
@@ -55,6 +57,15 @@ std::string SimulationResult::Describe() const {
                        static_cast<long>(StepCostMicroseconds()), static_cast<long>(RealTimeRatio()));
 }
 
+bool BattleSimulation::BattleRunning() {
+  const LevelScene* scene = LevelScene::Instance();
+  if (scene == nullptr || scene->GetLevelView() == nullptr) return false;
+  if (auto* banner = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogBeginGame>()) {
+    banner->OnClickOutSide();
+  }
+  return !scene->Pause();
+}
+
 SimulationResult BattleSimulation::Run(GameSession& session, stage::VirtualClock& clock,
                                        const SimulationSettings& settings) {
   using Varnhold::Manager::LevelStoreManager;
@@ -67,10 +78,7 @@ SimulationResult BattleSimulation::Run(GameSession& session, stage::VirtualClock
   levels.SetIsPlayingTutorial(false);
   levels.Setlevel(settings.level);
   session.Engine().Scenes().LoadScene(Content::kLevelScene);
-  (void)session.RunHeadless(clock, kStartFrames, [] {
-    const LevelScene* scene = LevelScene::Instance();
-    return scene != nullptr && scene->GetLevelView() != nullptr && !scene->Pause();
-  });
+  (void)session.RunHeadless(clock, kStartFrames, [] { return BattleRunning(); });
   LevelScene* scene = LevelScene::Instance();
   if (scene == nullptr || scene->GetLevelView() == nullptr) return result;
   scene->SetSpeed(settings.speed);

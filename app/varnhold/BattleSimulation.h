@@ -49,6 +49,9 @@ class BattleSimulation final {
 
   // Starts the game, opens the level's battle and plays it to its end.
   static SimulationResult Run(GameSession& session, stage::VirtualClock& clock, const SimulationSettings& settings);
+  // Whether the opened battle is built and running; each call taps past the begin-game banner
+  // once it has faded in, as a player does. For waits on the opening battle.
+  [[nodiscard]] static bool BattleRunning();
 };
 
 }  // namespace varnhold

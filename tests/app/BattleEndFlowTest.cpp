@@ -19,6 +19,7 @@
 #include "Varnhold/UI/Battle/CreateButton.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
+#include "app/varnhold/BattleSimulation.h"
 #include "app/varnhold/GameSession.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Liveness.h"
@@ -65,10 +66,7 @@ class BattleEndFlowTest : public ::testing::Test {
     levels.Setlevel(3);
     ServiceLocator::Resolve<StoreManager>().SetCoins(levels.GetLevelCost());
     session.Engine().Scenes().LoadScene(Content::kLevelScene);
-    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [] {
-      const LevelScene* scene = LevelScene::Instance();
-      return scene != nullptr && scene->GetLevelView() != nullptr && !scene->Pause();
-    });
+    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [] { return BattleSimulation::BattleRunning(); });
     ASSERT_NE(LevelScene::Instance(), nullptr);
     (void)session.RunHeadless(clock.Clock(), 240);  // four seconds of battle
     play(session, clock.Clock());

@@ -13,6 +13,7 @@
 #include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Analytics/GameplayStatistical.h"
 #include "Varnhold/Analytics/Time.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
@@ -40,6 +41,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Time.h"
+#include "stage/locale/Localization.h"
 #include "stage/physics/PhysicsWorld2D.h"
 #include "stage/render/Camera2D.h"
 #include "stage/render/CameraRig.h"
@@ -265,8 +267,37 @@ void LevelScene::LoadBackground() {
 
 void LevelScene::OnShowDialogBeginGame() {
   ChangeMusic(ControlCommand::Defense, ControlCommand::Defense, false);
-  // The begin-game dialog of the battle screen opens here; until it does, the battle starts.
-  SetPause(false);
+  stage::Canvas* canvas = ResultCanvas();
+  Dialog::DialogBeginGame* banner = canvas != nullptr ? Dialog::DialogBeginGame::Create() : nullptr;
+  // Without the banner nothing would start the battle, so it starts at once.
+  if (banner == nullptr) {
+    SetPause(false);
+    return;
+  }
+  SetPause(true);
+  auto& locale = stage::Localization::Main();
+  const BeginGameTexts texts = BeginGameTextsOf(levelMode_);
+  banner->SetTitle(locale.Translate(texts.title)).SetDescription(locale.Translate(texts.description));
+  const stage::Handle<Dialog::DialogBeginGame> opened(banner);
+  banner->OnDidShow([opened] {
+    if (opened) opened->DoOpen();
+  });
+  const stage::Liveness life = Life();
+  banner->OnDidHide([this, life] {
+    if (life.Alive()) SetPause(false);
+  });
+  banner->Show(*canvas);
+}
+
+LevelScene::BeginGameTexts LevelScene::BeginGameTextsOf(LevelMode mode) {
+  switch (mode) {
+    case LevelMode::Defense:
+      return {"defense_mode", "survive_attack"};
+    case LevelMode::Boss:
+      return {"boss_mode", "destroy_statue_boss"};
+    default:
+      return {"dual_mode", "destroy_enemy_statue"};
+  }
 }
 
 void LevelScene::ChangeMusic(ControlCommand ally, ControlCommand enemy, bool hasBoss) {

@@ -101,6 +101,7 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   virtual void LoadLevel();
   virtual void LoadBackground();
   virtual void SetMenuSoldier();
+  // The begin-game banner over the paused battle; its hiding starts the battle.
   virtual void OnShowDialogBeginGame();
   // The end of a battle (OnLevelCompleted, ShowDialogLevelComplete, GoToMainMenu, OnRestart,
   // OnQuit) comes from LevelSceneEnd.
@@ -118,6 +119,13 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // ILevelScene: latched, the first fall decides.
   void OnStatueStartToFall(Engine::Entities::FactionType faction) override;
   void OnStatueDestroy() override;
+
+  // The begin-game banner's localisation keys for a level mode.
+  struct BeginGameTexts {
+    std::string_view title;
+    std::string_view description;
+  };
+  [[nodiscard]] static BeginGameTexts BeginGameTextsOf(Engine::Manager::LevelMode mode);
 
   // The pan limit within [min, max]; when the field is narrower than the screen (max below
   // min) it stays at the lower limit.

@@ -114,10 +114,12 @@ class BattleTest : public Varnhold::Testing::EngineTest {
     Manager::PlayerPrefs::Use(nullptr);
   }
 
-  // The template service with the test unit for each kind given (and the tower), started.
-  void UseUnits(const std::vector<EntityType>& kinds) {
+  // The template service with the test unit for each kind given (and the tower) and the dialogs
+  // given, started.
+  void UseUnits(const std::vector<EntityType>& kinds, const std::vector<Manager::TemplateHandle>& dialogs = {}) {
     stage::Object& managers = stage::Object::Create("Managers");
     auto& prefabs = managers.AddComponent<Manager::PrefabManager>();
+    prefabs.inputDialog = dialogs;
     for (EntityType kind : kinds) prefabs.inputEntity.push_back({stage::Templates::Load(kUnitPath), kind});
     prefabs.inputEntity.push_back({stage::Templates::Load(kTowerPath), EntityType::ArcherTower});
     Frame();

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Engine/Manager/ILevelManager.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "stage/core/SceneManager.h"
+#include "stage/locale/Localization.h"
+#include "stage/ui/Canvas.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
+
+using Engine::Manager::LevelMode;
 
 class LevelSceneTest : public BattleTest {
  protected:
@@ -18,8 +25,56 @@ class LevelSceneTest : public BattleTest {
     view_ = scene_->GetLevelView();
     return *scene_;
   }
+  // The same with the in-battle dialogs' templates and a dialog canvas: the begin-game banner opens.
+  LevelScene& OpenWithDialogs() {
+    Content::Dialogs::RegisterInBattleDialogTemplates();
+    UseUnits({EntityType::Miner, EntityType::Sword}, Content::Dialogs::InBattleDialogTemplates());
+    scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
+    stage::Object& canvas = stage::Object::Create("CanvasDialog");
+    canvas.AddComponent<stage::Canvas>();
+    scene_->canvasDialog = &canvas;
+    Frames(12);
+    view_ = scene_->GetLevelView();
+    return *scene_;
+  }
+  [[nodiscard]] static Dialog::DialogBeginGame* Banner() {
+    return stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBeginGame>();
+  }
   LevelScene* scene_ = nullptr;
 };
+
+TEST_F(LevelSceneTest, TheBattleWaitsUnderTheBeginBannerAndStartsOnceATapHidesIt) {
+  LevelScene& scene = OpenWithDialogs();
+  CountSteps();
+  Dialog::DialogBeginGame* banner = Banner();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->title->GetText(), stage::Localization::Main().Translate("dual_mode"));
+  EXPECT_EQ(banner->description->GetText(), stage::Localization::Main().Translate("destroy_enemy_statue"));
+  banner->OnClickOutSide();  // during the fade-in: ignored
+  Frames(30);
+  ASSERT_EQ(Banner(), banner);
+  EXPECT_TRUE(scene.Pause());
+  EXPECT_EQ(steps_, 0);
+  banner->OnClickOutSide();
+  Frames(30);
+  EXPECT_EQ(Banner(), nullptr);
+  EXPECT_FALSE(scene.Pause());
+  EXPECT_GT(steps_, 0);
+}
+
+TEST_F(LevelSceneTest, EachModeOpensWithItsOwnTitleAndGoal) {
+  struct Case {
+    LevelMode mode;
+    std::string_view title, description;
+  };
+  for (const Case& c : {Case{LevelMode::Dual, "dual_mode", "destroy_enemy_statue"},
+                        Case{LevelMode::Defense, "defense_mode", "survive_attack"},
+                        Case{LevelMode::Boss, "boss_mode", "destroy_statue_boss"}}) {
+    const LevelScene::BeginGameTexts texts = LevelScene::BeginGameTextsOf(c.mode);
+    EXPECT_EQ(texts.title, c.title);
+    EXPECT_EQ(texts.description, c.description);
+  }
+}
 
 TEST_F(LevelSceneTest, TheBattleIsBuiltShortlyAfterTheStartAndThenRuns) {
   LevelScene& scene = Open();
