@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Components/ActionAnimation.h"
+#include "stage/core/Object.h"
 #include "stage/core/Vector.h"
 
 namespace Engine::Components {
@@ -12,6 +13,9 @@ namespace Engine::Components {
 class IEntityPvp {
  public:
   virtual ~IEntityPvp() = default;
+
+  // The unit's online link; null outside an online battle.
+  [[nodiscard]] static IEntityPvp* Of(const stage::Object& unit) { return unit.GetComponent<IEntityPvp>(); }
 
   // The unit's online id, which the peer names it by (the target of an attack).
   [[nodiscard]] virtual const std::string& EntityID() const = 0;

@@ -59,7 +59,9 @@ void Archer::OnShoot() {
   }
   Components::SkeletonAnimation* skeleton = skeletonAnimation();
   if (skeleton == nullptr) return;
-  if (UnitAttack::IsStrikeNow(*this)) {
+  const bool strike = UnitAttack::IsStrikeNow(*this);
+  SendFightInformation(*Enemy(), strike ? ActionAnimation::Attack_Running : ActionAnimation::Shot);
+  if (strike) {
     SetShotDelay(kStrikeShotDelaySeconds);
     UnitAttack::SetCustomDamage(*this, UnitAttack::kStrikeDamage);
     skeleton->SetAnimation(ActionAnimation::Attack_Running, false, [this] {

@@ -5,6 +5,8 @@
 #include "Engine/Components/Health.h"
 #include "Engine/Components/Mining.h"
 #include "Engine/Components/Updater.h"
+#include "Engine/Entities/OnlineDamage.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/UI/FloatingGoldText.h"
 #include "stage/core/Object.h"
 #include "stage/core/Transform.h"
@@ -20,13 +22,19 @@ void Miner::Init() {
   health_ = object.GetComponent<Components::Health>();
   mining_ = object.GetComponent<Components::Mining>();
   commonBehavior_ = object.GetComponent<Behavior::CommonBehavior>();
+  const bool online = Manager::IOnlineBattle::Current() != nullptr;
   if (auto* receiver = object.GetComponent<Components::DamageReceiver>()) {
-    receiver->SetOnTakeDamage([this](Entity& /*dealer*/, float amount) { TakeDamage(amount); });
+    OnlineDamage::Wire(*this, *receiver, online, [this](float amount) { TakeDamage(amount); });
     receiver->SetOnGiveHealth([this](Entity& /*dealer*/, float amount) {
       if (health_ != nullptr) health_->GiveHealth(amount);
     });
   }
-  if (health_ != nullptr) health_->SetOnIncapacitated([this] { KillMe(); });
+  if (health_ != nullptr) {
+    health_->SetOnIncapacitated([this, online] {
+      OnlineDamage::SendDie(*this, online);
+      KillMe();
+    });
+  }
 }
 
 void Miner::TakeDamage(float amount) {

@@ -9,11 +9,13 @@
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Components/IEntityPvp.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Components/Soldiering.h"
 #include "Engine/Components/Updater.h"
+#include "Engine/Entities/OnlineDamage.h"
 #include "Engine/Entities/Statue.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/IFactionManager.h"
@@ -74,16 +76,17 @@ void Soldier::Init() {
     const auto localDamage = [health](float amount) {
       if (health != nullptr) health->TakeDamage(amount);
     };
-    // Online, a local unit is hurt only by what the peer announces; a remote one also here.
-    if (isPvp_) receiver_->SetOnTakeDamageFromServer(localDamage);
-    receiver_->SetOnTakeDamage([this, localDamage](Entity& /*dealer*/, float amount) {
-      if (!isPvp_ || (faction_ != nullptr && faction_->Faction() == FactionType::Enemy)) localDamage(amount);
-    });
+    OnlineDamage::Wire(*this, *receiver_, isPvp_, localDamage);
     receiver_->SetOnGiveHealth([health](Entity& /*dealer*/, float amount) {
       if (health != nullptr) health->GiveHealth(amount);
     });
   }
-  if (health_ != nullptr) health_->SetOnIncapacitated([this] { KillMe(); });
+  if (health_ != nullptr) {
+    health_->SetOnIncapacitated([this] {
+      KillMe();
+      OnlineDamage::SendDie(*this, isPvp_);
+    });
+  }
 
   SetupWeapon();
   Strategy::Weapon::IWeapon* weapon = shootable_ != nullptr ? shootable_->Weapon() : nullptr;
@@ -298,6 +301,20 @@ void Soldier::OnAfterShoot() {
 void Soldier::StopFightingImmediately() {
   StopFighting();
   OnAfterShoot();
+  if (!isPvp_ || !IsAlly()) return;
+  if (auto* link = Components::IEntityPvp::Of(GetObject())) link->SendStopFighting();
+}
+
+void Soldier::SendAnimation(ActionAnimation animation) {
+  if (!isPvp_) return;
+  if (auto* link = Components::IEntityPvp::Of(GetObject())) link->SendAnimation(animation);
+}
+
+void Soldier::SendFightInformation(const Entity& enemy, ActionAnimation animation) {
+  if (!isPvp_ || !IsAlly()) return;
+  auto* link = Components::IEntityPvp::Of(GetObject());
+  const auto* target = Components::IEntityPvp::Of(enemy.GetObject());
+  if (link != nullptr && target != nullptr) link->SendFightInformation(target->EntityID(), animation);
 }
 
 void Soldier::StopAllTask() {

@@ -100,8 +100,8 @@ class Soldier : public EntityOf<Soldier>, public IFighter, public stage::ITreeTa
   virtual void AnimationAttackRunning() {}
   virtual void AnimationMoveDefense() {}
   virtual void AnimationMoveSlowly() {}
-  // Tells the online peer; nothing until online battles send.
-  virtual void SendAnimation(Components::ActionAnimation /*animation*/) {}
+  // Tells the online peer, in an online battle; nothing otherwise.
+  virtual void SendAnimation(Components::ActionAnimation animation);
   // Replays the peer's attack on `enemy`; the unit classes play it.
   virtual void FightFromInformation(Entity& /*enemy*/, Components::ActionAnimation /*animation*/) {}
   // Each unit class builds its weapon and hands it to the Shootable.
@@ -132,7 +132,8 @@ class Soldier : public EntityOf<Soldier>, public IFighter, public stage::ITreeTa
   void ThrowMe(stage::Vector3 fromWhom);
   void ThrowEnemy();
   [[nodiscard]] bool IsStanding();
-  void SendFightInformation(int /*enemyID*/, Components::ActionAnimation /*animation*/) {}
+  // Online, a local unit's attack on `enemy` is told to the peer by the enemy's online id.
+  void SendFightInformation(const Entity& enemy, Components::ActionAnimation animation);
   void GetBehaviourConfig();
 
   void RegisterTasks(stage::TreeTaskRegistry& registry) override;

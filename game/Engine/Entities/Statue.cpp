@@ -9,9 +9,11 @@
 #include "Engine/Components/Health.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/Updater.h"
+#include "Engine/Entities/OnlineDamage.h"
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/Strategy/BonusTroops.h"
 #include "Engine/Strategy/Caster/StraightCaster.h"
 #include "Engine/Strategy/Provider/PoolableProvider.h"
@@ -40,7 +42,8 @@ void Statue::Init() {
   spawnable_ = object.GetComponent<Components::GoldSpawnable>();
   shootable_ = object.GetComponent<Components::Shootable>();
   if (auto* receiver = object.GetComponent<Components::DamageReceiver>()) {
-    receiver->SetOnTakeDamage([this](Entity& /*dealer*/, float amount) { TakeDamage(amount); });
+    OnlineDamage::Wire(*this, *receiver, Manager::IOnlineBattle::Current() != nullptr,
+                       [this](float amount) { TakeDamage(amount); });
     receiver->SetOnGiveHealth([this](Entity& /*dealer*/, float amount) {
       if (health_ != nullptr) health_->GiveHealth(amount);
     });
@@ -104,6 +107,7 @@ void Statue::OnIncapacitated() {
     ServiceLocator::Resolve<AudioManager>().PlaySound(Varnhold::Manager::Audio::StatueFall, &GetTransform());
   }
   if (shootable_ != nullptr && shootable_->Weapon() != nullptr) shootable_->Weapon()->EndShoot();
+  OnlineDamage::SendDie(*this, Manager::IOnlineBattle::Current() != nullptr);
   KillMe();
 }
 

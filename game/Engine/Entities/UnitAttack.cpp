@@ -49,6 +49,7 @@ bool TakeDamageMelee(Soldier& unit) {
 void PlayAttack(Soldier& unit, Components::ActionAnimation action, std::function<void()> hit) {
   Components::SkeletonAnimation* skeleton = unit.skeletonAnimation();
   if (skeleton == nullptr) return;
+  if (const Entity* enemy = unit.Enemy()) unit.SendFightInformation(*enemy, action);
   skeleton->SetAnimation(
       action, false, std::move(hit),
       [&unit] {

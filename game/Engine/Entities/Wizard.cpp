@@ -1,6 +1,7 @@
 #include "Engine/Entities/Wizard.h"
 
 #include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/IEntityPvp.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/SkeletonAnimation.h"
@@ -71,6 +72,7 @@ void Wizard::OnSpawn(std::function<Entity*()> spawn) {
   isSpawning_ = true;
   if (Move() != nullptr) Move()->StopMoving();
   if (skeletonAnimation() == nullptr) return;
+  if (auto* link = IsPvP() ? Components::IEntityPvp::Of(GetObject()) : nullptr) link->SendSpawnInformation();
   // The end also clears the flag: a summoning cut short before its hit must not block the blasts.
   skeletonAnimation()->SetAnimation(
       ActionAnimation::Magic2, false,
@@ -113,6 +115,7 @@ void Wizard::OnShoot(std::function<void()> shot) {
     action = ActionAnimation::Attack_Running;
   }
   if (skeletonAnimation() == nullptr) return;
+  SendFightInformation(*Enemy(), action);
   skeletonAnimation()->SetAnimation(
       action, false,
       [this, shot = std::move(shot)] {
