@@ -24,6 +24,8 @@
 #include "Engine/Entities/Mine.h"
 #include "Engine/Entities/RearArea.h"
 #include "Engine/Entities/Statue.h"
+#include "Varnhold/Pvp/Battle/MovePvp.h"
+#include "Varnhold/Pvp/Battle/LevelViewPvp.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/UI/Tutorial/LevelViewTutorial.h"
 #include "stage/core/Object.h"
@@ -33,6 +35,7 @@
 #include "stage/ui/Image.h"
 #include "stage/ui/Text.h"
 #include "stage/render/Shape.h"
+#include "stage/render/TextMesh.h"
 
 namespace Content {
 
@@ -187,11 +190,32 @@ const Engine::Entities::Ghost* StatueGhost() {
   return ghost != nullptr ? ghost->GetComponent<Engine::Entities::Ghost>() : nullptr;
 }
 
+Varnhold::UI::LevelView& AddView(stage::Object& root, const BattlefieldDef& def) {
+  if (def.online) return root.AddComponent<Varnhold::Pvp::LevelViewPvp>();
+  if (def.tutorial) return root.AddComponent<Varnhold::UI::LevelViewTutorial>();
+  return root.AddComponent<Varnhold::UI::LevelView>();
+}
+
+// Each statue carries its online link and, under it, the label with its player's name.
+void NameStatues(Varnhold::Pvp::LevelViewPvp& view) {
+  for (const bool ally : {true, false}) {
+    Engine::Entities::Statue* statue = (ally ? view.AllyStatue : view.EnemyStatue).Get();
+    if (statue == nullptr) continue;
+    statue->GetObject().AddComponent<Varnhold::Pvp::EntityPvp>();
+    stage::Object& label = statue->GetObject().AddChild("Name");
+    label.GetTransform().SetLocalPosition({0.0F, -0.45F, 0.0F});
+    auto& text = label.AddComponent<stage::TextMesh>();
+    text.SetSize(0.42F);
+    text.SetAlignment(stage::TextAlign::Center);
+    text.SetColor(ally ? view.allyColor : view.enemyColor);
+    (ally ? view.allyName : view.enemyName) = &text;
+  }
+}
+
 }  // namespace
 
 void BuildBattlefield(stage::Object& root, const BattlefieldDef& def) {
-  auto& view = def.tutorial ? root.AddComponent<Varnhold::UI::LevelViewTutorial>()
-                            : root.AddComponent<Varnhold::UI::LevelView>();
+  auto& view = AddView(root, def);
   view.maxSoldier = def.maxSoldier;
   view.creatorPrefab = stage::Templates::Load(kCreatorTemplate);
   const auto* ghost = StatueGhost();
@@ -213,6 +237,7 @@ void BuildBattlefield(stage::Object& root, const BattlefieldDef& def) {
   view.centerPoint = &Anchor(root, "CenterPoint", def.length / 2.0F);
   if (def.opponent) BuildEnemyControl(Anchor(root, "EnemyControl", def.length / 2.0F), *def.opponent);
   BuildBoosterControl(root, def.length);
+  if (auto* online = dynamic_cast<Varnhold::Pvp::LevelViewPvp*>(&view)) NameStatues(*online);
 }
 
 void RegisterBattlefieldTemplates() {
@@ -237,7 +262,7 @@ void RegisterBattlefieldTemplates() {
     BuildBattlefield(root, {.length = 36.0F, .mines = 2, .maxSoldier = 20, .opponent = LevelMode::Dual, .tutorial = true});
   });
   stage::Templates::Register(kLevelPvpTemplate, [](stage::Object& root) {
-    BuildBattlefield(root, {.length = 48.0F, .mines = 4, .maxSoldier = 30, .opponent = std::nullopt});
+    BuildBattlefield(root, {.length = 48.0F, .mines = 4, .maxSoldier = 30, .opponent = std::nullopt, .online = true});
   });
 }
 

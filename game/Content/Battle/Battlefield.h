@@ -35,6 +35,8 @@ struct BattlefieldDef {
   bool bossStatue = false;
   // The first battle's scripted view in place of the plain one.
   bool tutorial = false;
+  // The online view, the statues' online links and their name labels.
+  bool online = false;
 };
 
 // Fills `root` with a battlefield of that shape.

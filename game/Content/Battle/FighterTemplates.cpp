@@ -25,6 +25,7 @@
 #include "stage/core/Templates.h"
 #include "stage/core/Transform.h"
 #include "stage/render/ParticleSystem.h"
+#include "Varnhold/Pvp/Battle/MovePvp.h"
 
 namespace Content {
 namespace {
@@ -52,7 +53,7 @@ Unit& BuildFighter(stage::Object& root, EntityType kind, const char* script, con
   unit.SetType(kind);
   AddUnitBody(root, kind, build.size);
   root.AddComponent<Engine::Components::FactionComponent>();
-  root.AddComponent<Engine::Components::Move>();
+  root.AddComponent<Varnhold::Pvp::MovePvp>();
   root.AddComponent<Engine::Components::Shootable>();
   AddUnitHealth(root, build.barHeightY);
   root.AddComponent<Dealer>();

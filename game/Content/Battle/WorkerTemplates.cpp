@@ -22,6 +22,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/render/TextMesh.h"
+#include "Varnhold/Pvp/Battle/MovePvp.h"
 
 namespace Content {
 namespace {
@@ -41,7 +42,7 @@ void BuildMiner(stage::Object& root) {
   auto& miner = root.AddComponent<Engine::Entities::Miner>();
   miner.SetType(EntityType::Miner);
   AddUnitBody(root, EntityType::Miner, kMinerSize);
-  root.AddComponent<Engine::Components::Move>();
+  root.AddComponent<Varnhold::Pvp::MovePvp>();
   AddUnitHealth(root, kMinerBarHeightY);
   root.AddComponent<Engine::Components::PointComponent>();
   root.AddComponent<Engine::Components::MeleeDamageDealer>();
@@ -62,7 +63,7 @@ void BuildArcherTower(stage::Object& root) {
   root.AddComponent<Engine::Components::Updater>();
   root.AddComponent<Engine::Components::FactionComponent>();
   AddUnitBody(root, EntityType::ArcherTower, kTowerSize);
-  root.AddComponent<Engine::Components::Move>();
+  root.AddComponent<Varnhold::Pvp::MovePvp>();
   root.AddComponent<Engine::Components::Shootable>();
   root.AddComponent<Engine::Components::RangeDamageDealer>();
   root.AddComponent<Engine::Components::Towering>();

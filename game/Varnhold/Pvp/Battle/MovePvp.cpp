@@ -18,6 +18,11 @@ void MovePvp::Init(const Move& replaced, EntityPvp* entityPvp) {
   if (entityPvp != nullptr) entityPvp->SetMover(this);
 }
 
+void MovePvp::OnCreate() {
+  Move::OnCreate();
+  online_ = Engine::Manager::IOnlineBattle::Current() != nullptr;
+}
+
 PlayerID MovePvp::PlayerId() {
   if (playerId_ == PlayerID::NONE) {
     Engine::Manager::IOnlineBattle* online = Engine::Manager::IOnlineBattle::Current();
@@ -40,12 +45,14 @@ bool MovePvp::IsAlive() const {
 bool MovePvp::EnemyIsForward() { return IsAllyUnit() == (PlayerId() == PlayerID::PLAYER1); }
 
 void MovePvp::FaceToForward() {
+  if (!online_) return Move::FaceToForward();
   if (!IsAllyUnit()) return;
   Move::FaceToForward();
   if (EntityPvp* entity = entityPvp_.Get()) entity->SendFaceTo(true);
 }
 
 void MovePvp::FaceToBackward() {
+  if (!online_) return Move::FaceToBackward();
   if (!IsAllyUnit()) return;
   Move::FaceToBackward();
   if (EntityPvp* entity = entityPvp_.Get()) entity->SendFaceTo(false);
@@ -59,8 +66,8 @@ void MovePvp::FaceTowards(bool enemy) {
   }
 }
 
-void MovePvp::FaceToEnemy() { FaceTowards(true); }
-void MovePvp::FaceToHome() { FaceTowards(false); }
+void MovePvp::FaceToEnemy() { online_ ? FaceTowards(true) : Move::FaceToEnemy(); }
+void MovePvp::FaceToHome() { online_ ? FaceTowards(false) : Move::FaceToHome(); }
 
 // Always moves, also towards the lane it is already heading for: the peer's reports decide.
 void MovePvp::March(bool towardsEnemy, std::optional<float> y) {
@@ -73,12 +80,13 @@ void MovePvp::March(bool towardsEnemy, std::optional<float> y) {
   }
 }
 
-void MovePvp::MoveToEnemy() { March(true, std::nullopt); }
-void MovePvp::MoveBackHome() { March(false, std::nullopt); }
-void MovePvp::MoveToEnemy(float y) { March(true, y); }
-void MovePvp::MoveBackHome(float y) { March(false, y); }
+void MovePvp::MoveToEnemy() { online_ ? March(true, std::nullopt) : Move::MoveToEnemy(); }
+void MovePvp::MoveBackHome() { online_ ? March(false, std::nullopt) : Move::MoveBackHome(); }
+void MovePvp::MoveToEnemy(float y) { online_ ? March(true, y) : Move::MoveToEnemy(y); }
+void MovePvp::MoveBackHome(float y) { online_ ? March(false, y) : Move::MoveBackHome(y); }
 
 void MovePvp::SetVelocity(stage::Vector2 velocity) {
+  if (!online_) return Move::SetVelocity(velocity);
   if (!IsAlive() || !IsAllyUnit()) return;
   Move::SetVelocity(velocity);
   if (EntityPvp* entity = entityPvp_.Get()) entity->SendVelocity(velocity);

@@ -1,18 +1,18 @@
-// The mover of units in an online battle. The two devices see one battlefield mirrored, so
-// "towards the enemy" is +x for the first player's units and -x for the second's. A local unit
-// (Ally) moves and turns by the engine's decisions and reports them; a puppet (Enemy) ignores the
-// engine's velocity and facing and follows only what the peer reports.
+// The mover of every unit. Outside an online battle it is the plain mover. Online, the two
+// devices see one battlefield mirrored, so "towards the enemy" is +x for the first player's units
+// and -x for the second's. A local unit (Ally) moves and turns by the engine's decisions and
+// reports them; a puppet (Enemy) ignores the engine's velocity and facing and follows only what
+// the peer reports. Units are built with it, so nothing ever holds a mover that is replaced.
 #pragma once
 
 #include <optional>
 
 #include "Engine/Components/Move.h"
+#include "Varnhold/Pvp/Battle/EntityPvp.h"
 #include "Varnhold/Pvp/PlayerID.h"
 #include "stage/core/Handle.h"
 
 namespace Varnhold::Pvp {
-
-class EntityPvp;
 
 class MovePvp final : public stage::ComponentOf<MovePvp, Engine::Components::Move> {
  public:
@@ -36,9 +36,15 @@ class MovePvp final : public stage::ComponentOf<MovePvp, Engine::Components::Mov
   void MoveBackHome(float y) override;
   void SetVelocity(stage::Vector2 velocity) override;
 
+  // Whether an online battle ran when the unit was made.
+  [[nodiscard]] bool IsOnline() const { return online_; }
+
   // The peer's report for its puppet.
   void UpdateFaceTo(bool forward);
   void UpdateVelocityFromServer(stage::Vector2 velocity);
+
+ protected:
+  void OnCreate() override;
 
  private:
   [[nodiscard]] bool IsAllyUnit() const;
@@ -48,6 +54,7 @@ class MovePvp final : public stage::ComponentOf<MovePvp, Engine::Components::Mov
   void FaceTowards(bool enemy);
   void March(bool towardsEnemy, std::optional<float> y);
 
+  bool online_ = false;
   PlayerID playerId_ = PlayerID::NONE;
   stage::Handle<EntityPvp> entityPvp_;
 };

@@ -315,7 +315,9 @@ void LevelView::CreateStarter(const Engine::Strategy::Level::Starter& starter, E
     }
     const EntityType type = kCountedTypes[i];
     for (int n = 0; n < starter.Soldiers[i]; ++n) {
-      if (CreateNewEntity(type, starter.FactionType, kClassFtim, std::nullopt, false) == nullptr) break;
+      if (CreateNewEntity(type, starter.FactionType, kClassFtim, std::nullopt, false) == nullptr && !MakesUnitsLater()) {
+        break;
+      }
       if (starter.FactionType == FactionType::Ally) UpdateSoldierCount(1);
       if (starter.FactionType == FactionType::Enemy && opponent != nullptr) opponent->AddSoldier(type);
     }

@@ -146,6 +146,10 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void UpdateSoldierCount(int delta);
   void AddTotalEntityOnScene(EntityType entityType, int count);
 
+  // True when CreateNewEntity only asks for the unit, which comes later (online): callers then
+  // count the unit as made.
+  [[nodiscard]] virtual bool MakesUnitsLater() const { return false; }
+
   void ByPassTheBaseWhenRetreat(Engine::Entities::Entity& entity, FactionType faction);
   virtual void FillArcherTower(FactionType faction);
   void ActiveArcherTower(FactionType faction);
@@ -168,6 +172,8 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void OnDestroy() override;
   [[nodiscard]] const SceneCallback& sceneCallback() const { return sceneCallback_; }
   void CreateStarter(const Engine::Strategy::Level::Starter& starter, Engine::Manager::LevelMode levelMode);
+  // Lists a tower made by a derived view's CreateNewArcherTower among the side's towers.
+  void KeepArcherTower(FactionType faction, Engine::Entities::ArcherTower& tower);
 
  private:
   using Providers = std::map<EntityType, std::unique_ptr<Engine::Strategy::Provider::IProvider>>;

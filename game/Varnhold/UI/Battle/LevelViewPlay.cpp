@@ -292,7 +292,8 @@ void LevelView::CreateDoneCallback(FactionType faction, EntityType type, const s
       }
     }
     const std::string label = classResult.empty() ? Engine::Components::Creating::kBuyDone : classResult;
-    if (CreateNewEntity(type, faction, label, std::nullopt, false) == nullptr && faction == FactionType::Ally) {
+    if (CreateNewEntity(type, faction, label, std::nullopt, false) == nullptr && faction == FactionType::Ally &&
+        !MakesUnitsLater()) {
       // Paid for, but nothing came: the place in the population goes back.
       UpdateSoldierCount(-1);
     }
@@ -577,8 +578,12 @@ Engine::Entities::ArcherTower* LevelView::CreateNewArcherTower(FactionType facti
   if (garrison != nullptr) garrison->AddNewSoldier(*tower);
   entityManager_->AddEntity(*tower);
   if (auto* skills = entityManager_->skillManager()) skills->ApplyAllySkill(*tower);
-  ArcherTowerList_[faction].emplace_back(tower);
+  KeepArcherTower(faction, *tower);
   return tower;
+}
+
+void LevelView::KeepArcherTower(FactionType faction, Engine::Entities::ArcherTower& tower) {
+  ArcherTowerList_[faction].emplace_back(&tower);
 }
 
 const std::vector<stage::Handle<Engine::Entities::ArcherTower>>& LevelView::ArcherTowerList(FactionType faction) const {

@@ -216,6 +216,9 @@ TEST_F(EntityPvpTest, TheSecondPlayersUnitsMarchTowardsMinusXAndPuppetsIgnoreOrd
     manager_.SendBundles();
   }
 
+  FixedSide side(1);
+  const stage::LifeAnchor life;
+  Engine::Manager::IOnlineBattle::Use(&side, life.Watch());
   EntityPvp& puppet = Unit("Q", FactionType::Enemy);
   manager_.SendBundles();
   puppet.Mover()->MoveToEnemy();
