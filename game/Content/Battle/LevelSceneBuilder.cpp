@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Battle/BattleOffersTemplate.h"
 #include "Content/LaunchArt.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Scene/SceneLevel.h"
@@ -96,6 +97,7 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   BuildClouds(hudCanvas);
   const HudWidgets hud = BuildHud(hudCanvas);
   const BoosterBar boosterBar = BuildBoosterBar(hudCanvas, kBoosterBarPlace);
+  const BattleOffers offers = BuildBattleOffers(hudCanvas);
   stage::Object& dialogs = scene.CreateObject("CanvasDialog");
   Art::MakeCanvas(dialogs, kDialogSortOrder);
 
@@ -109,6 +111,8 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   level.goldBar = hud.goldBar;
   level.soldierCount = hud.soldierCount;
   level.canvasDialog = &dialogs;
+  level.adSoldiersButton = &offers.adSoldiers;
+  level.reforcementButton = &offers.reinforcements;
   BindCreateButtons(hud, level);
   BindCommandButtons(hud, level);
   auto& boosters = controller.AddComponent<Varnhold::UI::BattleBoosters>();

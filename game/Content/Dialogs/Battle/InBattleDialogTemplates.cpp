@@ -12,9 +12,11 @@ struct InBattleTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<InBattleTemplate, 2> kInBattleTemplates{{
+constexpr std::array<InBattleTemplate, 4> kInBattleTemplates{{
     {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
     {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
+    {"Prefabs/Dialogs/DialogBuyReinforcements", &BuildDialogBuyReinforcements},
+    {"Prefabs/Dialogs/DialogReinforcements", &BuildDialogReinforcements},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The templates of the dialogs shown over a running battle (the begin-game banner and the pause
-// dialog), filed under "Prefabs/Dialogs/<dialog class>".
+// The templates of the dialogs shown over a running battle (the begin-game banner, the pause
+// dialog, the reinforcement choice and the enemy's reinforcement warning), filed under
+// "Prefabs/Dialogs/<dialog class>".
 #pragma once
 
 #include <vector>
@@ -11,6 +12,8 @@ namespace Content::Dialogs {
 
 void BuildDialogBeginGame(stage::Object& root);
 void BuildDialogPause(stage::Object& root);
+void BuildDialogBuyReinforcements(stage::Object& root);
+void BuildDialogReinforcements(stage::Object& root);
 
 // Registers the templates; calling it again replaces them.
 void RegisterInBattleDialogTemplates();

@@ -42,6 +42,7 @@ void AdSoldiers::RandomSoldier() {
 
 void AdSoldiers::Choose(int index) {
   _soldierIndex = index;
+  offerChosen_ = true;
   const auto at = static_cast<std::size_t>(index);
   if (icon && !icons[at].empty()) icon->SetSprite(icons[at]);
   if (amount) amount->SetText(stage::Format("+{0}", _soldierReward[at]));

@@ -58,7 +58,10 @@ class AdSoldiers final : public stage::ComponentOf<AdSoldiers> {
   [[nodiscard]] bool Waiting() const { return waiting_; }
 
  protected:
-  void OnStart() override { Choose(kStartOffer); }
+  // A widget first shown with the miners' offer keeps it: the start offer only fills an empty one.
+  void OnStart() override {
+    if (!offerChosen_) Choose(kStartOffer);
+  }
 
  private:
   void Choose(int index);
@@ -67,6 +70,7 @@ class AdSoldiers final : public stage::ComponentOf<AdSoldiers> {
 
   bool isEnable_ = false;
   int _soldierIndex = kStartOffer;
+  bool offerChosen_ = false;
   RewardAction _adSoldierCallback;
   Engine::Manager::ILevelManager* _levelManager = nullptr;
   // One video at a time: set by a tap, cleared when its outcome has been handled.

@@ -30,10 +30,12 @@
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
 #include "Varnhold/Scene/Menu/MainMenu.h"
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
+#include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/CreateButton.h"
 #include "Varnhold/UI/Battle/GoldBar.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Battle/ReforcementButton.h"
 #include "Varnhold/Utils/TaskExtensions.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Format.h"
@@ -106,7 +108,9 @@ LevelScene::LevelScene(const LevelScene& other)
       canvasDialog(other.canvasDialog),
       soldierCount(other.soldierCount),
       cameraRig(other.cameraRig),
-      PanTarget(other.PanTarget) {}
+      PanTarget(other.PanTarget),
+      adSoldiersButton(other.adSoldiersButton),
+      reforcementButton(other.reforcementButton) {}
 
 LevelScene::~LevelScene() = default;
 
@@ -143,6 +147,7 @@ void LevelScene::OnStart() {
 
 void LevelScene::LateInit() {
   LoadLevel();
+  InitOffers();
   auto actions = std::exchange(onInitCompleted_, {});
   for (auto& action : actions) action();
 }
@@ -216,6 +221,7 @@ void LevelScene::SetUpSceneCallBack() {
   callback.SoldierCount = [this] { return soldierCount_; };
   callback.OnStartToFail = [this](FactionType faction) { OnStatueStartToFall(faction); };
   callback.ShowWave = [this](int wave, int total) { ShowWave(wave, total); };
+  callback.ShowDialogReinforcements = [this] { ShowDialogReinforcements(); };
   try {
     const std::vector<ICreateButton*> buttons(createButtons.begin(), createButtons.end());
     view->Initialize(level_, levelMode_, buttons, creatingBonus.Get(), callback, counter);
@@ -492,6 +498,7 @@ void LevelScene::OnBattleEnded(bool win) {
     if (command) command->SetInteractable(false);
   }
   EventDisableButtons.Raise();
+  if (ReforcementButton* call = reforcementButton.Get()) call->HideButton();
   EventLevelCompleted.Raise(win);
 }
 

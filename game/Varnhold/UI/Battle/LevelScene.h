@@ -33,8 +33,10 @@ class Image;
 
 namespace Varnhold::UI {
 
+class AdSoldiers;
 class CreateButton;
 class GoldBar;
+class ReforcementButton;
 class SoldierCount;
 class LevelView;
 
@@ -47,6 +49,7 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   static constexpr double kLateInitSeconds = 0.1;
   // The battlefield stands this far above the screen's lower-left corner.
   static constexpr float kBattlefieldRaise = 1.5F;
+  static constexpr double kWarningSeconds = 1.0;
 
   LevelScene() = default;
   LevelScene(const LevelScene& other);
@@ -71,6 +74,9 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // The camera rig; its first target is the pan target the player drags.
   stage::Handle<stage::CameraRig> cameraRig;
   stage::Handle<stage::Object> PanTarget;
+  // The ad-soldier offer and the reinforcement call; either may be absent.
+  stage::Handle<AdSoldiers> adSoldiersButton;
+  stage::Handle<ReforcementButton> reforcementButton;
 
   // What the battle screen's banner, booster bar and toggles show.
   stage::Event<int, int> EventShowWave;
@@ -112,6 +118,9 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   virtual void OnDefenseButtonClicked();
   virtual void OnAttackButtonClicked();
   void OnBoosterClicked(Engine::Strategy::BoosterType type);
+  // The warning that the enemy has called its reinforcements, hidden again a moment after it has
+  // shown.
+  void ShowDialogReinforcements();
   void ShowVictory() { OnLevelCompleted(true); }
   void ShowDefeated() { OnLevelCompleted(false); }
   void OnViewOnOff(float minX, float maxX);
@@ -139,6 +148,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
 
   void SetUpSceneCallBack();
   void LateInit();
+  // Once the battle is built: the ad-soldier offer when switched on, the reinforcement call.
+  void InitOffers();
   void ChangeMusic(Engine::Manager::ControlCommand ally, Engine::Manager::ControlCommand enemy, bool hasBoss);
   void ShowWave(int wave, int total);
   void SetAnimationSpeed(float speed) const;

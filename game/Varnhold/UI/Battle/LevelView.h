@@ -41,6 +41,9 @@ class UpgradeManager;
 
 namespace Varnhold::UI {
 
+class AdSoldiers;
+class ReforcementButton;
+
 class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
  public:
   static constexpr float TimeStep = 0.016666668F;
@@ -143,6 +146,11 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void OnCreateAdSoldiers(EntityType entityType, int amount);
   // Creates the level plan's reinforcements for the player.
   void CallReinforcements();
+  // The scene's offers, once the battle is built: the ad-soldier widget follows the allied
+  // population from here; the reinforcement call watches the allied statue when the level's
+  // plan has reinforcements.
+  void InitAdsSoldierButton(AdSoldiers& widget);
+  void InitReforcementButton(ReforcementButton& button, AdSoldiers* widget);
   void UpdateSoldierCount(int delta);
   void AddTotalEntityOnScene(EntityType entityType, int count);
 
@@ -201,6 +209,9 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   void DestroyCreator(FactionType faction, EntityType type);
   void ResumeHead(FactionType faction);
   void ReportMusic() const;
+  // Miners while the army has none, any offer below the population limit, none at the limit;
+  // never while the reinforcement call is up.
+  void ShowAdSoldiers() const;
   void SetArmyCommand(bool ally, Engine::Manager::ControlCommand command);
   // Runs `action` after delaySeconds of engine time unless the view is gone by then.
   void AfterDelay(float delaySeconds, std::function<void()> action);
@@ -222,6 +233,8 @@ class LevelView : public stage::ComponentOf<LevelView, BaseLevelView> {
   Engine::Strategy::Empire::EmpireTalents empireTalents_;
   SceneCallback sceneCallback_;
   SoldierCountCallback soldierCountCallback_;
+  stage::Handle<AdSoldiers> adSoldiersButton_;
+  stage::Handle<ReforcementButton> reforcementButton_;
   bool hasCreatingBonus_ = false;
   float accumulatedTime_ = 0.0F;
   int soldierCount_ = 0;

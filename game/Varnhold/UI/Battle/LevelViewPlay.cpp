@@ -26,8 +26,10 @@
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/ICreateButton.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Battle/ReforcementButton.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
 #include "stage/ui/Image.h"
@@ -439,6 +441,22 @@ void LevelView::UpdateSoldierCount(int delta) {
   if (level != nullptr && level->StatueFall()) return;
   soldierCount_ += delta;
   if (soldierCountCallback_.SetCount) soldierCountCallback_.SetCount(soldierCount_);
+  ShowAdSoldiers();
+}
+
+void LevelView::ShowAdSoldiers() const {
+  AdSoldiers* widget = adSoldiersButton_.Get();
+  const auto* level = entityManager_ ? entityManager_->LevelManager() : nullptr;
+  if (widget == nullptr || level == nullptr) return;
+  const ReforcementButton* call = reforcementButton_.Get();
+  const bool callUp = call != nullptr && call->IsShowing();
+  if (level->GetAllyTypeCount(EntityType::Miner) == 0) {
+    if (!callUp) widget->ShowMiner();
+  } else if (soldierCount_ < kAdSoldiersLimit) {
+    if (!callUp) widget->Show();
+  } else {
+    widget->Hide();
+  }
 }
 
 // --- other creations
@@ -517,6 +535,31 @@ void LevelView::CallReinforcements() {
   if (control != nullptr && control->Command() == ControlCommand::Retreat && sceneCallback_.DoDefense) {
     sceneCallback_.DoDefense();
   }
+}
+
+void LevelView::InitAdsSoldierButton(AdSoldiers& widget) {
+  adSoldiersButton_ = &widget;
+  if (auto* level = entityManager_ ? entityManager_->LevelManager() : nullptr) {
+    widget.Show(*level, [view = stage::Handle<LevelView>(this)](EntityType type, std::int32_t amount) {
+      if (view) view->OnCreateAdSoldiers(type, amount);
+    });
+  }
+}
+
+void LevelView::InitReforcementButton(ReforcementButton& button, AdSoldiers* widget) {
+  reforcementButton_ = &button;
+  const auto* level = entityManager_ ? entityManager_->LevelManager() : nullptr;
+  const auto* plan = level != nullptr ? level->GetEnemyStrategy(level->CurrentLevel()) : nullptr;
+  Engine::Entities::Statue* statue = AllyStatue.Get();
+  auto* health = statue != nullptr ? statue->GetObject().GetComponent<Engine::Components::Health>() : nullptr;
+  if (plan == nullptr || !plan->IsHadReinforcement() || health == nullptr) return;
+  const stage::Handle<AdSoldiers> offer(widget);
+  button.InitReforcement(*health, {[view = stage::Handle<LevelView>(this)](const std::vector<ReforcementInfo>&) {
+                                     if (view) view->CallReinforcements();
+                                   },
+                                   [offer] {
+                                     if (offer) offer->Hide();
+                                   }});
 }
 
 // --- archer towers

@@ -4,14 +4,14 @@
 
 #include "Engine/Components/Health.h"
 #include "Varnhold/Analytics/AnalyticsController.h"
+#include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Analytics/AnalyticsManager.h"
-#include "Varnhold/Manager/Config/ConfigManager.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/UI/Battle/BattleConfig.h"
 #include "Varnhold/UI/Battle/BattleNotice.h"
 #include "stage/base/Clock.h"
-#include "stage/base/Log.h"
 #include "stage/core/Object.h"
 #include "stage/tween/Sequence.h"
 #include "stage/tween/TransformTweens.h"
@@ -25,17 +25,6 @@ namespace {
 void Conversion(const char* name) {
   if (ServiceLocator::HasService<Manager::AnalyticsManager>()) {
     ServiceLocator::Resolve<Manager::AnalyticsManager>().TrackConversion(name);
-  }
-}
-
-// A member the remote text lacks reads 0, as the game's configuration records do.
-std::int32_t ConfigInt(const char* config, const char* key) {
-  if (!ServiceLocator::HasService<Manager::ConfigManager>()) return 0;
-  try {
-    return ServiceLocator::Resolve<Manager::ConfigManager>().GetIntFromKeyConfig(config, key);
-  } catch (const std::exception& error) {
-    stage::Log::Warning(std::string("ReforcementButton: ") + error.what());
-    return 0;
   }
 }
 
@@ -82,14 +71,30 @@ void ReforcementButton::HideButton() {
 }
 
 std::int32_t ReforcementButton::Price() {
-  const std::int32_t price = ConfigInt("general_config", "gems_for_reinforcements");
+  const std::int32_t price = BattleConfigInt("general_config", "gems_for_reinforcements");
   return price > 0 ? price : kDefaultPrice;
 }
 
 void ReforcementButton::OnReinforcementsClicked() {
   if (busy_) return;
-  // The choice dialog is still to come: the video answers for both choices meanwhile.
-  WatchAdsToCallReinforcement();
+  Dialog::DialogBuyReinforcements* dialog =
+      FunctionSwitchOn("reinforcement_popup") && canvasDialog ? Dialog::DialogBuyReinforcements::Create() : nullptr;
+  // Switched off (or without its template) the call goes straight to the video.
+  if (dialog == nullptr) {
+    WatchAdsToCallReinforcement();
+    return;
+  }
+  busy_ = true;
+  if (pauseBattle) pauseBattle(true);
+  const stage::Handle<ReforcementButton> self(this);
+  dialog->SetOnDialogBuyCallback([self](bool gems) {
+    if (self) self->OnDialogBuyClicked(gems);
+  });
+  // Added first, so the battle resumes before the choice runs.
+  dialog->OnDidHide([self] {
+    if (self) self->Release();
+  });
+  dialog->Show(*canvasDialog);
 }
 
 void ReforcementButton::OnDialogBuyClicked(bool gems) {

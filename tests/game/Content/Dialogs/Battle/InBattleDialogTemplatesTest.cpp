@@ -10,6 +10,8 @@
 
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
+#include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
 #include "Varnhold/Manager/Config/ConfigDefaults.h"
@@ -111,6 +113,34 @@ TEST_P(InBattleDialogTemplatesTest, TheBeginGameBannerShowsTheModeAndItsGoal) {
   Frames(8);
   EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogBeginGame>(), nullptr)
       << "a tap beside the banner starts the battle";
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheReinforcementChoiceShowsThePriceAndTakesTheFirstTap) {
+  using Varnhold::Dialog::DialogBuyReinforcements;
+  auto& choice = Open<DialogBuyReinforcements>();
+  EXPECT_TRUE(choice.canvasGroup && choice.gemsText && choice.buttonGems && choice.buttonAds && choice.buttonClose);
+  ExpectOnScreen(choice);
+  EXPECT_EQ(choice.gemsText->GetText(), "12");
+  Shoot("buy_reinforcements");
+  bool gems = false;
+  choice.SetOnDialogBuyCallback([&gems](bool chosen) { gems = chosen; });
+  Tap(CentreOf(*choice.buttonGems));
+  EXPECT_TRUE(choice.IsClicked());
+  Frames(8);
+  EXPECT_TRUE(gems);
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogBuyReinforcements>(), nullptr);
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheEnemysReinforcementWarningReadsInTheLanguageAndTakesNoTaps) {
+  using Varnhold::Dialog::DialogReinforcements;
+  stage::Localization::Main().SetLocale("de");
+  auto& warning = Open<DialogReinforcements>();
+  EXPECT_EQ(warning.warning->GetText(), stage::Localization::Main().Translate("warning"));
+  EXPECT_NE(warning.call_reinforcements->GetText(), "The enemy has called reinforcements!");
+  Shoot("reinforcements_warning");
+  Tap(CentreOf(*warning.warning));
+  Frames(8);
+  EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<DialogReinforcements>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest,

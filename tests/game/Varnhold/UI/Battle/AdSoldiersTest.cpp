@@ -67,6 +67,17 @@ TEST_F(AdSoldiersTest, TheOfferStartsWithWizardsAndTurnsToMinersWhileTheArmyHasA
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4})) << "every soldier offer, never miners, never past the table";
 }
 
+TEST_F(AdSoldiersTest, AWidgetFirstShownWithTheMinersOfferKeepsIt) {
+  stage::Object& object = stage::Object::Create("HiddenAdSoldiers");
+  auto& hidden = object.AddComponent<AdSoldiers>();
+  hidden.SetIsEnable(true);
+  object.SetActive(false);
+  Frame();
+  hidden.ShowMiner();
+  Frame();
+  EXPECT_EQ(hidden.SoldierIndex(), 0) << "its start does not put the wizards back";
+}
+
 TEST_F(AdSoldiersTest, SwitchedOffTheWidgetNeverShowsEvenWithoutMiners) {
   widget_->Hide();
   widget_->SetIsEnable(false);

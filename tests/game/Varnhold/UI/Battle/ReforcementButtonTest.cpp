@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Engine/Components/Health.h"
+#include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Manager/Ads/AdsResult.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -20,6 +22,10 @@ using ::testing::HasSubstr;
 
 class ReforcementButtonTest : public Testing::BattleOfferTest {
  protected:
+  void AddTemplates(std::vector<stage::Handle<const stage::Object>>& templates) override {
+    Content::Dialogs::RegisterInBattleDialogTemplates();
+    for (const auto& dialog : Content::Dialogs::InBattleDialogTemplates()) templates.push_back(dialog);
+  }
   void SetUp() override {
     BattleOfferTest::SetUp();
     auto config = std::make_unique<Manager::NullConfigManager>();
@@ -42,6 +48,15 @@ class ReforcementButtonTest : public Testing::BattleOfferTest {
     journal_.clear();
   }
   void SetPrice(const std::string& member) { remote_->SetDefaultString("general_config", "{" + member + "}"); }
+  void SetPopup(const std::string& member) { remote_->SetDefaultString("function_config", "{" + member + "}"); }
+  // The call tapped with the choice switched on: the choice dialog, faded in.
+  Dialog::DialogBuyReinforcements& Choose() {
+    button_->OnReinforcementsClicked();
+    Frames(10);
+    auto* dialog = stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBuyReinforcements>();
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
   [[nodiscard]] std::vector<std::string> Battle() const { return BattleOfferTest::Battle({"called", "gem shop"}); }
 
   Manager::NullConfigManager* remote_ = nullptr;
@@ -94,6 +109,7 @@ TEST_F(ReforcementButtonTest, TooFewGemsTakeNothingAndLeadToTheGemShopWithTheCal
 }
 
 TEST_F(ReforcementButtonTest, AWatchedVideoCallsOnceAndACancelledOneResumesOnItsMessage) {
+  SetPopup("\"reinforcement_popup\":0");
   button_->OnReinforcementsClicked();
   button_->OnReinforcementsClicked();
   Frames(10);
@@ -113,6 +129,50 @@ TEST_F(ReforcementButtonTest, AWatchedVideoCallsOnceAndACancelledOneResumesOnIts
   EXPECT_THAT(Battle(), ElementsAre("pause", "resume", "called"));
   EXPECT_THAT(journal_, Contains("conversion conversion_reward_ad_reinforcement"));
   EXPECT_FALSE(button_->IsShowing());
+}
+
+TEST_F(ReforcementButtonTest, WithoutThePopupSwitchTheCallGoesStraightToTheVideo) {
+  for (const char* member : {"\"reinforcement_popup\":0", "\"reinforcement_popup\":2", ""}) {
+    SetPopup(member);
+    button_->OnReinforcementsClicked();
+    Frames(10);
+    EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBuyReinforcements>(), nullptr) << member;
+    ads_->Answer(AdsResult::ShowCancel);
+    Frames(10);
+    CloseMessage();
+  }
+  EXPECT_EQ(ads_->shows, 3);
+}
+
+TEST_F(ReforcementButtonTest, InTheChoiceOnlyTheFirstTapCountsAndRunsOnceTheBattleHasResumed) {
+  store_->SetGems(ReforcementButton::kDefaultPrice);
+  Dialog::DialogBuyReinforcements& dialog = Choose();
+  EXPECT_EQ(dialog.gemsText->GetText(), "12");
+  EXPECT_THAT(Battle(), ElementsAre("pause"));
+  dialog.OnGemsButtonClicked();
+  dialog.OnAdsButtonClicked();
+  dialog.OnCloseButtonClicked();
+  button_->OnReinforcementsClicked();
+  Frames(10);
+  EXPECT_THAT(Battle(), ElementsAre("pause", "resume", "pause", "resume", "called"));
+  EXPECT_EQ(store_->Gems(), 0);
+  EXPECT_EQ(ads_->shows, 0);
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBuyReinforcements>(), nullptr);
+}
+
+TEST_F(ReforcementButtonTest, ClosingTheChoiceResumesAndKeepsTheCallAndAVideoChoiceCallsOnce) {
+  Choose().OnCloseButtonClicked();
+  Frames(10);
+  EXPECT_THAT(Battle(), ElementsAre("pause", "resume"));
+  EXPECT_TRUE(button_->IsShowing());
+
+  journal_.clear();
+  Choose().OnAdsButtonClicked();
+  Frames(20);
+  EXPECT_EQ(ads_->shows, 1);
+  ads_->Answer(AdsResult::ShowSuccess);
+  Frames(2);
+  EXPECT_THAT(Battle(), ElementsAre("pause", "resume", "pause", "resume", "called"));
 }
 
 }  // namespace
