@@ -119,12 +119,13 @@ class DefenseTreeTest : public EnemyControlDefenseTest {
   }
 };
 
-TEST_F(DefenseTreeTest, TheWavesGoOutInOrderAndTheSpentArmyEndsTheBattleOnce) {
+TEST_F(DefenseTreeTest, EveryWaveMarchesOnThePlayerAndTheSpentArmyEndsTheBattleOnce) {
   EnemyControlDefense& opponent = Run();
   EXPECT_EQ(level_->waveUnits, (std::vector<TimedUnit>{{EntityType::Sword, 0.0F},
                                                        {EntityType::Sword, 0.5F},
                                                        {EntityType::Archer, 0.0F}}));
-  EXPECT_EQ(level_->calls, (std::vector<std::string>{"wave 1/2", "wave 2/2", "attack"}));
+  EXPECT_EQ(level_->calls, (std::vector<std::string>{"wave 1/2", "attack", "wave 2/2"}))
+      << "the first wave attacks at once, and the second joins the attack";
   for (EntityType type : {EntityType::Sword, EntityType::Sword, EntityType::Archer}) opponent.RemoveSoldier(type);
   Steps(5 * 60);
   EXPECT_EQ(Calls("fail Enemy"), 1U);
