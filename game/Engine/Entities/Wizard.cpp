@@ -64,7 +64,9 @@ bool Wizard::IsFullOfMinion() const { return summoning_.IsFullOfMinion(IsArmyFul
 
 void Wizard::OnSpawn(std::function<Entity*()> spawn) {
   Strategy::Weapon::IWeapon* weapon = Weapon();
-  if (!CanUpdate() || isShooting_ || weapon == nullptr) return;
+  // A summoning under way is not started again by the next reload: restarted on every ready
+  // timer, it would never reach the blow that brings the minion.
+  if (!CanUpdate() || isShooting_ || isSpawning_ || weapon == nullptr) return;
   if (summoning_.StopWhenFull(*weapon, IsArmyFull())) {
     isSpawning_ = false;
     return;

@@ -28,13 +28,13 @@ class WizardTest : public FighterBattleTest {
     };
   }
 
-  // A wizard keeping two minions, summoning every two seconds and casting as often.
-  Entities::Wizard& MakeWizard() {
+  // A wizard keeping two minions, summoning every `summonSeconds` and casting every two seconds.
+  Entities::Wizard& MakeWizard(int summonSeconds = kDelaySeconds) {
     auto wizard = MakeFighter<Entities::Wizard, Components::RangeDamageDealer>(
         {.name = "Wizard", .position = {-2.0F, 0.0F, 0.0F}, .attackSeconds = kDelaySeconds, .type = EntityType::Wizard},
         false);
     wizard.soldier->SetMaxMinion(2);
-    wizard.soldier->DelayForMininon = kDelaySeconds;
+    wizard.soldier->DelayForMininon = summonSeconds;
     world_->AddEntity(*wizard.soldier);
     return *wizard.soldier;
   }
@@ -62,6 +62,15 @@ TEST_F(WizardTest, AWizardSummonsUpToItsCapAndAgainOnceAMinionDies) {
   EXPECT_TRUE(wizard.SpawHadBegan()) << "the death started the loop again";
   ASSERT_TRUE(PlayUntil([&] { return minions_.size() == 3U; }, (kDelaySeconds + 1) * kStepsPerSecond));
   EXPECT_EQ(wizard.CurrentMinion(), 2);
+}
+
+TEST_F(WizardTest, ASummoningUnderWayIsNotStartedAgainByTheNextReload) {
+  // With no wait between summonings the spawn timer is ready on every step.
+  Entities::Wizard& wizard = MakeWizard(0);
+  wizard.StartToSpawn();
+  ASSERT_TRUE(PlayUntil([&] { return wizard.CurrentMinion() == 2; }, 5 * kStepsPerSecond))
+      << "each summoning plays to its end";
+  EXPECT_EQ(minions_.size(), 2U);
 }
 
 TEST_F(WizardTest, AFullArmySummonsNothingBelowTheCap) {
