@@ -4,6 +4,7 @@
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
+#include "Content/Pvp/PvpDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 
 namespace Content::Launch {
@@ -16,6 +17,7 @@ void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDia
   for (const auto& dialog : Dialogs::UpgradeDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::BattleDialogTemplates()) inputDialog.push_back(dialog);
   for (const auto& dialog : Dialogs::InBattleDialogTemplates()) inputDialog.push_back(dialog);
+  for (const auto& dialog : Pvp::PvpDialogTemplates()) inputDialog.push_back(dialog);
 }
 
 }  // namespace Content::Launch

@@ -10,7 +10,9 @@
 #include "Content/Dialogs/Upgrade/UpgradeDialogTemplates.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/Menu/MainMenuScene.h"
+#include "Content/Pvp/LevelScenePvpScene.h"
 #include "Content/Pvp/LobbyScene.h"
+#include "Content/Pvp/PvpDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Content/Upgrade/UpgradeSceneBuilder.h"
 #include "Varnhold/Scene/SceneLevel.h"
@@ -39,6 +41,7 @@ void RegisterLaunchContent() {
   Dialogs::RegisterUpgradeDialogTemplates();
   Dialogs::RegisterBattleDialogTemplates();
   Dialogs::RegisterInBattleDialogTemplates();
+  Pvp::RegisterPvpDialogTemplates();
   stage::SceneRegistry::Register(kLaunchScene, Launch::BuildLauncherScene);
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::Templates::Register(std::string(Varnhold::UI::Tutorial::kTemplatePath), Launch::BuildTutorialOverlay);
@@ -48,7 +51,7 @@ void RegisterLaunchContent() {
   stage::SceneRegistry::Register(kLevelScene, Battle::BuildLevelScene);
   stage::SceneRegistry::Register(kUpgradeScene, Upgrade::BuildUpgradeScene);
   Pvp::RegisterLobbyScene();
-  stage::SceneRegistry::Register(kOnlineBattleScene, PlaceholderBattle("online_battle"));
+  stage::SceneRegistry::Register(kOnlineBattleScene, Pvp::BuildLevelScenePvp);
 }
 
 }  // namespace Content

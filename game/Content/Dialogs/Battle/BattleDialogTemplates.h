@@ -11,10 +11,18 @@
 #include "stage/ui/Image.h"
 #include "stage/ui/Text.h"
 
+namespace Varnhold::Dialog {
+class DialogDefeated;
+class DialogVictory;
+}  // namespace Varnhold::Dialog
+
 namespace Content::Dialogs {
 
 void BuildDialogVictory(stage::Object& root);
 void BuildDialogDefeated(stage::Object& root);
+// The two windows around a dialog of that class or of one derived from it.
+void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& dialog);
+void DressDialogDefeated(stage::Object& root, Varnhold::Dialog::DialogDefeated& dialog);
 void BuildDialogVictoryAnim(stage::Object& root);
 void BuildDialogDefeatedAnim(stage::Object& root);
 void BuildDialogVictoryTutorial(stage::Object& root);

@@ -53,9 +53,10 @@ DefeatedButton& Offer(stage::Object& window, DefeatBonus bonus, EntityType figur
 
 }  // namespace
 
-void BuildDialogDefeated(stage::Object& root) {
+void BuildDialogDefeated(stage::Object& root) { DressDialogDefeated(root, root.AddComponent<Varnhold::Dialog::DialogDefeated>()); }
+
+void DressDialogDefeated(stage::Object& root, Varnhold::Dialog::DialogDefeated& dialog) {
   Battle::RegisterHudIcons();
-  auto& dialog = root.AddComponent<Varnhold::Dialog::DialogDefeated>();
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindow);

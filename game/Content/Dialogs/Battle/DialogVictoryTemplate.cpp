@@ -15,9 +15,10 @@ constexpr stage::Color kVideoGreen{0.98F, 0.74F, 0.20F, 1.0F};
 
 }  // namespace
 
-void BuildDialogVictory(stage::Object& root) {
+void BuildDialogVictory(stage::Object& root) { DressDialogVictory(root, root.AddComponent<Varnhold::Dialog::DialogVictory>()); }
+
+void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& dialog) {
   Battle::RegisterHudIcons();
-  auto& dialog = root.AddComponent<Varnhold::Dialog::DialogVictory>();
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindow);

@@ -18,12 +18,15 @@ class Dialog : public DialogBase {
 
   // A new dialog from T's template, at the scene root; null (logged) when there is no template
   // or it carries no T, and then nothing is shown and no screen pushed. Callers must check.
-  [[nodiscard]] static T* Create() {
-    const std::string name = SimpleTypeName(typeid(T));
+  [[nodiscard]] static T* Create() { return CreateAs<T>(); }
+  // The same for a dialog class derived from T and filed under its own name.
+  template <typename U>
+  [[nodiscard]] static U* CreateAs() {
+    const std::string name = SimpleTypeName(typeid(U));
     const stage::Object* prototype = FindTemplate(name);
     if (prototype == nullptr) return nullptr;
     stage::Object& instance = stage::Object::Instantiate(*prototype);
-    if (T* dialog = instance.GetComponent<T>()) return dialog;
+    if (U* dialog = instance.GetComponent<U>()) return dialog;
     Discard(instance, name);
     return nullptr;
   }

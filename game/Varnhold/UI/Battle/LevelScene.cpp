@@ -260,7 +260,10 @@ void LevelScene::SetMenuSoldier() {
 
 void LevelScene::LoadBackground() {
   const auto* levels = Optional<Manager::LevelStoreManager>();
-  const int index = levels != nullptr ? levels->GetBackgroundIndex() : 1;
+  LoadBackgroundNumber(levels != nullptr ? levels->GetBackgroundIndex() : 1);
+}
+
+void LevelScene::LoadBackgroundNumber(int index) {
   static constexpr std::array<const char*, 4> kLayers{
       "Prefabs/Background/Layer1/near{0}", "Prefabs/Background/Layer2/far{0}",
       "Prefabs/Background/Layer3/faraway{0}", "Prefabs/Background/Layer4/farfaraway{0}"};

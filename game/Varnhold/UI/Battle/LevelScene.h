@@ -163,6 +163,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // Instantiates `battlefield` under the scene at the screen's lower-left corner raised by
   // kBattlefieldRaise and takes its level view (null when it holds none).
   LevelView* PlaceBattlefield(const stage::Object& battlefield);
+  // The four background layers of that background number.
+  void LoadBackgroundNumber(int index);
 
   // LevelSceneEnd: what the end of the battle needs of the scene.
   [[nodiscard]] stage::Canvas* ResultCanvas() const override;

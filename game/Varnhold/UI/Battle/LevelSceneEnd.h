@@ -65,11 +65,12 @@ class LevelSceneEnd {
   virtual void HideReinforcementButton() {}
   virtual void DestroyGameplayBanner() {}
 
+  // A waiting dialog on the canvas, then `then` once it has shown (at once without one).
+  void AfterWaiting(const std::function<void()>& then);
+
  private:
   void ShowVictory(std::int32_t level, std::int32_t coins);
   void ShowDefeat(std::int32_t level);
-  // A waiting dialog on the canvas, then `then` once it has shown (at once without one).
-  void AfterWaiting(const std::function<void()>& then);
 
   bool completed_ = false;
 };
