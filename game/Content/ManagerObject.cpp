@@ -1,4 +1,5 @@
 #include "Content/Battle/BattleTemplates.h"
+#include "Content/Battle/Battlefield.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
@@ -9,6 +10,7 @@ void AddManagers(stage::Object& managers) {
   auto& prefabs = managers.AddComponent<Varnhold::Manager::PrefabManager>();
   AddDialogTemplates(prefabs.inputDialog);
   prefabs.inputEntity = EntityTemplates();
+  AssignBattlefieldTemplates(prefabs);
   managers.AddComponent<Varnhold::Manager::HourlyDataManager>(HourlyRewardChain());
 }
 

@@ -24,6 +24,7 @@
 #include "Engine/Entities/Mine.h"
 #include "Engine/Entities/RearArea.h"
 #include "Engine/Entities/Statue.h"
+#include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "Varnhold/Pvp/Battle/MovePvp.h"
 #include "Varnhold/Pvp/Battle/LevelViewPvp.h"
 #include "Varnhold/UI/Battle/LevelView.h"
@@ -264,6 +265,18 @@ void RegisterBattlefieldTemplates() {
   stage::Templates::Register(kLevelPvpTemplate, [](stage::Object& root) {
     BuildBattlefield(root, {.length = 48.0F, .mines = 4, .maxSoldier = 30, .opponent = std::nullopt, .online = true});
   });
+}
+
+void AssignBattlefieldTemplates(Varnhold::Manager::PrefabManager& prefabs) {
+  const auto registered = [](const char* path) {
+    return stage::Templates::Contains(path) ? Varnhold::Manager::TemplateHandle(stage::Templates::Load(path))
+                                            : Varnhold::Manager::TemplateHandle();
+  };
+  prefabs.LevelNormal = registered(kLevelNormalTemplate);
+  prefabs.LevelDefense = registered(kLevelDefenseTemplate);
+  prefabs.LevelBoss = registered(kLevelBossTemplate);
+  prefabs.LevelTutorial = registered(kLevelTutorialTemplate);
+  prefabs.LevelPvp = registered(kLevelPvpTemplate);
 }
 
 const char* BattlefieldTemplate(Engine::Manager::LevelMode mode) {

@@ -11,6 +11,10 @@ namespace stage {
 class Object;
 }
 
+namespace Varnhold::Manager {
+class PrefabManager;
+}
+
 namespace Content {
 
 inline constexpr const char* kLevelNormalTemplate = "Prefabs/Level/LevelNormal";
@@ -44,6 +48,9 @@ void BuildBattlefield(stage::Object& root, const BattlefieldDef& def);
 // Registers the five battlefields, the training template and the plain statue ghost with
 // stage::Templates (and the opponent's templates they use); calling it again replaces them.
 void RegisterBattlefieldTemplates();
+// Points the template service's battlefield fields at the registered battlefields, as the launch
+// scene's data does; a battlefield not registered stays empty.
+void AssignBattlefieldTemplates(Varnhold::Manager::PrefabManager& prefabs);
 // The battlefield of a campaign mode.
 [[nodiscard]] const char* BattlefieldTemplate(Engine::Manager::LevelMode mode);
 

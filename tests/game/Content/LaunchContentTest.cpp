@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Content/Battle/Battlefield.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
 #include "Varnhold/Manager/Scenes/Loading.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
@@ -14,11 +15,13 @@
 #include "Varnhold/Scene/SceneLauncher.h"
 #include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
+#include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
 #include "Varnhold/UI/Common/VarnholdUI.h"
 #include "game/Varnhold/EngineFixture.h"
 #include "stage/core/Application.h"
 #include "stage/core/SceneManager.h"
+#include "stage/core/Templates.h"
 #include "stage/render/ParticleSystem.h"
 #include "stage/task/CompletionSource.h"
 #include "stage/task/TaskScheduler.h"
@@ -140,6 +143,25 @@ TEST_F(LaunchContentTest, TheLaunchSceneBuildsWithEveryPieceTheLauncherNeeds) {
   ASSERT_NE(embers, nullptr);
   EXPECT_TRUE(embers->IsPlaying());
   EXPECT_FALSE(embers->Emitter().Particles().empty());
+}
+
+TEST_F(LaunchContentTest, TheTemplateServiceHoldsTheFiveBattlefields) {
+  Open(kLaunchScene);
+  const auto* prefabs = Find<Varnhold::Manager::PrefabManager>();
+  ASSERT_NE(prefabs, nullptr);
+  struct Case {
+    const Varnhold::Manager::TemplateHandle& field;
+    const char* path;
+  };
+  for (const Case& c :
+       {Case{prefabs->LevelNormal, kLevelNormalTemplate}, Case{prefabs->LevelDefense, kLevelDefenseTemplate},
+        Case{prefabs->LevelBoss, kLevelBossTemplate}, Case{prefabs->LevelTutorial, kLevelTutorialTemplate},
+        Case{prefabs->LevelPvp, kLevelPvpTemplate}}) {
+    SCOPED_TRACE(c.path);
+    ASSERT_TRUE(c.field);
+    EXPECT_EQ(c.field.Get(), stage::Templates::Load(c.path));
+    EXPECT_NE(c.field->GetComponent<Varnhold::UI::LevelView>(), nullptr);
+  }
 }
 
 TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {

@@ -13,6 +13,7 @@
 #include "Engine/Entities/Miner.h"
 #include "Engine/Entities/Soldier.h"
 #include "Engine/Entities/Statue.h"
+#include "Engine/Entities/Wizard.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Engine/Manager/IPositionManager.h"
@@ -370,6 +371,12 @@ Engine::Entities::Entity* LevelView::CreateNewEntity(EntityType entityType, Fact
     mining->SetBagGolds(record.BagGold);
     mining->SetGoldsEachDig(record.GoldEachDig);
     mining->SetTimeForEachDig(record.TimeForEachDig);
+  }
+  // A wizard summons by the minion record; its skills then raise the cap.
+  if (auto* wizard = dynamic_cast<Engine::Entities::Wizard*>(unit)) {
+    const Engine::Strategy::Provider::MagicMinion& record = creatorConfig_.Minion();
+    wizard->SetMaxMinion(record.Minion);
+    wizard->DelayForMininon = record.Delay;
   }
   JoinFormation(*unit, factionType);
   entityManager_->AddEntity(*unit);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Content/Battle/Battlefield.h"
@@ -114,13 +115,15 @@ class BattleTest : public Varnhold::Testing::EngineTest {
     Manager::PlayerPrefs::Use(nullptr);
   }
 
-  // The template service with the test unit for each kind given (and the tower) and the dialogs
-  // given, started.
-  void UseUnits(const std::vector<EntityType>& kinds, const std::vector<Manager::TemplateHandle>& dialogs = {}) {
+  // The template service with the test unit for each kind given, the dialogs given and the
+  // templates of `own` for their kinds (and the tower), started.
+  void UseUnits(const std::vector<EntityType>& kinds, const std::vector<Manager::TemplateHandle>& dialogs = {},
+                const std::vector<std::pair<EntityType, const char*>>& own = {}) {
     stage::Object& managers = stage::Object::Create("Managers");
     auto& prefabs = managers.AddComponent<Manager::PrefabManager>();
     prefabs.inputDialog = dialogs;
     for (EntityType kind : kinds) prefabs.inputEntity.push_back({stage::Templates::Load(kUnitPath), kind});
+    for (const auto& [kind, path] : own) prefabs.inputEntity.push_back({stage::Templates::Load(path), kind});
     prefabs.inputEntity.push_back({stage::Templates::Load(kTowerPath), EntityType::ArcherTower});
     Frame();
     Manager::ServiceLocator::CompleteInitialization();

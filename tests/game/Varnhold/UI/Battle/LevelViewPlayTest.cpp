@@ -2,6 +2,7 @@
 
 #include "BattleFixture.h"
 #include "Engine/Components/Creating.h"
+#include "Engine/Entities/Wizard.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Strategy/IDBooster.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
@@ -205,6 +206,32 @@ TEST_F(LevelViewPlayTest, ADeadAllyLowersThePopulationAndItsKindsCount) {
   Seconds(LevelView::TimeStep);
   EXPECT_EQ(view_->TotalEntityInScene(EntityType::Sword), 1);
   EXPECT_EQ(view_->SoldierCount(), 3);
+}
+
+TEST_F(LevelViewPlayTest, AWizardOfEitherSideSummonsByTheMinionRecord) {
+  constexpr const char* kWizardPath = "Test/Battle/Wizard";
+  stage::Templates::Register(kWizardPath, [](stage::Object& root) {
+    root.AddComponent<Engine::Components::Updater>();
+    root.AddComponent<Engine::Components::FactionComponent>();
+    root.AddComponent<Engine::Components::Health>();
+    root.AddComponent<Engine::Components::DamageReceiver>();
+    root.AddComponent<Engine::Entities::Wizard>();
+  });
+  UseUnits({}, {}, {{EntityType::Wizard, kWizardPath}});
+  Build(0);
+  const Engine::Strategy::Provider::MagicMinion& record = view_->creatorConfig().Minion();
+  ASSERT_GT(record.Minion, 0);
+  ASSERT_GT(record.Delay, 0);
+  for (FactionType side : {FactionType::Ally, FactionType::Enemy}) {
+    SCOPED_TRACE(static_cast<int>(side));
+    auto* wizard = dynamic_cast<Engine::Entities::Wizard*>(
+        view_->CreateInstantNewEntity(EntityType::Wizard, side, "", std::nullopt));
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->MaxMinion(), record.Minion);
+    EXPECT_EQ(wizard->DelayForMininon, record.Delay);
+    EXPECT_EQ(wizard->CurrentMinion(), 0);
+  }
+  stage::Templates::Unregister(kWizardPath);
 }
 
 TEST_F(LevelViewPlayTest, TheBloodFlashPlaysOnceUntilAnOrderRearmsIt) {
