@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/Health.h"
@@ -53,8 +55,10 @@ class BattleSimulationTest : public ::testing::Test {
   }
   Varnhold::UI::LevelView& View() { return *LevelScene::Instance()->GetLevelView(); }
   Engine::Manager::IEntityManager& World() { return *View().entityManager(); }
-  void Seconds(double seconds) {
-    (void)session_->RunHeadless(clock_.Clock(), static_cast<long>(seconds * 60.0), [this] { return result_.has_value(); });
+  // Battle time at the game's frame rate, or in longer frames (as the harness plays) for long runs.
+  void Seconds(double seconds, double frame = GameSession::kHeadlessFrameSeconds) {
+    const auto frames = static_cast<long>(seconds / frame + 0.5);
+    (void)session_->RunHeadless(clock_.Clock(), frames, [this] { return result_.has_value(); }, frame);
   }
   // Frames on past the result: its banner, then the settling of the battle.
   void Settle() { (void)session_->RunHeadless(clock_.Clock(), 10 * 60); }
@@ -175,6 +179,61 @@ TEST_F(BattleSimulationTest, PauseFreezesTheBattleAndDoubleSpeedRunsTwoStepsAFra
     EXPECT_NEAR(steps, 60 * speed, 1) << speed;
   }
 }
+
+TEST_F(BattleSimulationTest, ADefenceLevelsWavesRunToTheEndAndTheHeldBattleIsWon) {
+  LevelScene& scene = Open(5);
+  ASSERT_EQ(scene.GetLevelMode(), Engine::Manager::LevelMode::Defense);
+  std::vector<std::pair<int, int>> waves;
+  scene.EventShowWave.Connect([&](int wave, int total) { waves.emplace_back(wave, total); }, scene.Life());
+  // An army strong enough to hold: the waves come, fall, and what is left attacks once.
+  for (EntityType type :
+       {EntityType::Giant, EntityType::Giant, EntityType::Spear, EntityType::Spear, EntityType::Spear,
+        EntityType::Spear, EntityType::Archer, EntityType::Archer, EntityType::Archer, EntityType::Archer}) {
+    (void)View().CreateInstantNewEntity(type, FactionType::Ally, "", std::nullopt);
+  }
+  const int level = Service<Varnhold::Manager::LevelStoreManager>().GetLastLevel();
+  Seconds(300.0, 0.1);
+  ASSERT_TRUE(result_.has_value());
+  EXPECT_TRUE(*result_);
+  // The first wave goes out as the battle opens.
+  EXPECT_EQ(waves, (std::vector<std::pair<int, int>>{{2, 3}, {3, 3}}));
+  EXPECT_EQ(Soldiers(FactionType::Enemy), 0);
+  Settle();
+  EXPECT_EQ(Service<Varnhold::Manager::LevelStoreManager>().GetLastLevel(), level + 1);
+}
+
+// Duels played to their result by the units themselves: no statue is felled by hand.
+struct PlayedDuel {
+  int level;
+  // The scripted player plays the player's side; without it the player's army stands.
+  bool scripted;
+  SimulationResult::Outcome outcome;
+};
+
+class PlayedDuelTest : public BattleSimulationTest, public ::testing::WithParamInterface<PlayedDuel> {};
+
+TEST_P(PlayedDuelTest, EndsWithItsResultAndTheCampaignFollows) {
+  const PlayedDuel& duel = GetParam();
+  SimulationSettings settings;
+  settings.level = duel.level;
+  settings.seed = 3;
+  settings.speed = 2;
+  settings.maxBattleSeconds = 900.0;
+  settings.scriptedPlayer = duel.scripted;
+  const SimulationResult played = BattleSimulation::Run(*session_, clock_.Clock(), settings);
+  ASSERT_EQ(played.outcome, duel.outcome) << played.Describe();
+  const bool won = duel.outcome == SimulationResult::Outcome::Victory;
+  // The loser's statue has fallen and is gone; the winner's stands.
+  EXPECT_EQ(View().AllyStatue.Get() != nullptr, won);
+  EXPECT_EQ(View().EnemyStatue.Get() != nullptr, !won);
+  Settle();
+  EXPECT_EQ(Service<Varnhold::Manager::LevelStoreManager>().GetLastLevel(), won ? duel.level + 1 : duel.level);
+  EXPECT_EQ(Service<Varnhold::Manager::StoreManager>().IsHadDefeated(), !won);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, PlayedDuelTest,
+                         ::testing::Values(PlayedDuel{1, true, SimulationResult::Outcome::Victory},
+                                           PlayedDuel{3, false, SimulationResult::Outcome::Defeat}));
 
 }  // namespace
 }  // namespace varnhold
