@@ -161,6 +161,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.object_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   if (live_ && !destroying_ && ActiveInHierarchy()) attached.Awaken();
 }
 

@@ -92,12 +92,20 @@ class Object final {
   [[nodiscard]] Component& ComponentAt(std::size_t index) const { return *components_.at(index); }
 
   // The first component, in order, whose class is T or derives from T (interfaces included).
+  // Battles ask the same objects for the same kinds many times a step and a cast per component
+  // is slow, so each answer (a miss too) is remembered until a component is added.
   template <typename T>
   [[nodiscard]] T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    const void* key = &kLookupKey<T>;
+    for (const Lookup& lookup : lookups_) {
+      if (lookup.key == key) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components_) {
+      if ((found = dynamic_cast<T*>(component.get())) != nullptr) break;
+    }
+    lookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <typename T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -176,6 +184,15 @@ class Object final {
   bool destroying_ = false;
   Scene* scene_ = nullptr;
   Transform transform_;
+  // One distinct address per component kind asked for.
+  template <typename T>
+  static constexpr char kLookupKey = 0;
+  struct Lookup {
+    const void* key;
+    void* found;
+  };
+  // Declared before the components so that it outlives them.
+  mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<Component>> components_;
   LifeAnchor life_;
   LifeAnchor useLife_;

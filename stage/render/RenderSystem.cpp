@@ -65,9 +65,13 @@ void RenderSystem::RenderFrame(float dtSeconds) {
   camera_.Update(dtSeconds);
   cameraMoved_.Raise(camera_);
   renderer_.Clear(clearColor_);
-  WorldRenderer::Registry().Raise(world_, layers_);
-  worldSources_.Raise(world_);
-  world_.Draw(renderer_, camera_);
+  // Without pixels the world's geometry would be worked out only to be thrown away (headless
+  // battles spend most of their frame there); the screen passes still run for layout.
+  if (renderer_.DrawsPixels()) {
+    WorldRenderer::Registry().Raise(world_, layers_);
+    worldSources_.Raise(world_);
+    world_.Draw(renderer_, camera_);
+  }
   for (auto& [order, pass] : screenPasses_) pass.Raise(renderer_);
   renderer_.Present();
   ++framesRendered_;

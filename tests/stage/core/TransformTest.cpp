@@ -153,5 +153,20 @@ TEST_F(TransformTest, ComponentLookupsFindByClassBaseAndInterface) {
   EXPECT_FALSE(clickable);
 }
 
+TEST_F(TransformTest, ComponentLookupsAnsweredEarlierFollowLaterAdditionsAndCopies) {
+  Object& root = Object::Create("Root");
+  Label& label = root.AddComponent<Label>();
+  ASSERT_EQ(root.GetComponent<IClickable>(), nullptr);
+  ASSERT_EQ(root.GetComponent<Widget>(), &label);
+  Button& button = root.AddComponent<Button>();
+  EXPECT_EQ(root.GetComponent<IClickable>(), &button) << "a kind missing before is found once added";
+  EXPECT_EQ(root.GetComponent<Widget>(), &label) << "the first in order still answers";
+
+  Object& copy = Object::Instantiate(root);
+  EXPECT_NE(copy.GetComponent<Widget>(), &label);
+  EXPECT_EQ(copy.GetComponent<Widget>(), &copy.ComponentAt(0));
+  EXPECT_EQ(copy.GetComponent<IClickable>(), dynamic_cast<IClickable*>(&copy.ComponentAt(1)));
+}
+
 }  // namespace
 }  // namespace stage::testing
