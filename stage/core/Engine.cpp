@@ -120,12 +120,15 @@ void Engine::RunUpdates(bool late) {
   // Memory is freed only in the destruction and activation phases, so the gathered pointers hold
   // for the whole phase; each component is checked again right before its call.
   std::vector<Component*> components;
+  components.reserve(updatedLast_);
   for (Object* object : scenes_->AllObjects(false)) {
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-      Component& component = object->ComponentAt(i);
-      if (component.Updatable()) components.push_back(&component);
+    // The destroy request is a walk up the ancestors: once per object, not once per component.
+    if (object->DestroyRequested()) continue;
+    for (const auto& component : object->components_) {
+      if (component->started_ && component->enabledLive_) components.push_back(component.get());
     }
   }
+  updatedLast_ = components.size();
   for (Component* component : components) {
     if (component->Updatable()) component->RunUpdate(late);
   }

@@ -63,6 +63,8 @@ class Engine final {
   std::array<Event<const FrameTime&>, 3> phases_;
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<Handle<Object>> pendingDestroys_;
+  // How many components the last update phase called: the next one reserves as many.
+  std::size_t updatedLast_ = 0;
   std::map<std::string, std::unique_ptr<Object>, std::less<>> prototypes_;
   FrameTime frame_;
 };

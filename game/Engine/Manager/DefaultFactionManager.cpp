@@ -32,8 +32,9 @@ float SquaredDistance(const FactionComponent& faction, const stage::Vector3& pos
 }  // namespace
 
 bool DefaultFactionManager::Qualifies(const FactionComponent* faction) const {
-  return faction != nullptr && faction->IsAlive() && faction->Receiver() != ReceiverType::NotReceiver &&
-         faction->Faction() == factionType_ && !faction->IsBehindTheBase();
+  // Every unit asks this of every other each step: the plain field tests go first.
+  return faction != nullptr && faction->Faction() == factionType_ && faction->Receiver() != ReceiverType::NotReceiver &&
+         faction->IsAlive() && !faction->IsBehindTheBase();
 }
 
 std::vector<Components::DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(stage::Vector3 position,
@@ -51,34 +52,50 @@ std::vector<Components::DamageReceiver*> DefaultFactionManager::GetEnemiesInRang
 std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vector3 position, float range) const {
   // A: free soldiers, B: other free units, C: taken soldiers, D: other taken units.
   std::array<std::vector<Entity*>, 4> groups;
-  bool waitingInBaseArea = false;
   Entity* statue = nullptr;
+  bool anyOutOfRange = false;
   const IFightManager* fights = entityManager_.FightManager();
-  for (FactionComponent* faction : entityManager_.FindComponents<FactionComponent>()) {
-    if (!Qualifies(faction)) continue;
-    Entity* entity = faction->Entity();
-    if (entity->Type() == Entities::EntityType::ArcherTower || Utils::IsOfClass(*entity, "ArcherTower")) continue;
-    const bool isStatue = faction->Receiver() == ReceiverType::Statue;
-    if (SquaredDistance(*faction, position) < range * range) {
-      if (isStatue) {
-        statue = entity;
-        continue;
-      }
-      const auto* receiver = faction->DamageReceiver();
-      const int dealers = fights != nullptr && receiver != nullptr ? fights->GetNumOfDealer(*receiver) : 0;
-      const bool soldier = faction->Receiver() == ReceiverType::Soldier;
-      groups[(dealers < kBusyDealers ? 0 : 2) + (soldier ? 0 : 1)].push_back(entity);
-    } else if (!isStatue && faction->IsInBaseArea()) {
-      waitingInBaseArea = true;
+  const auto factions = entityManager_.FindComponents<FactionComponent>();
+  // Every unit asks this of every other each step. The distance is a plain read, so it goes first;
+  // the units out of range matter only when nobody is in range, and are looked at then.
+  for (FactionComponent* faction : factions) {
+    if (faction == nullptr) continue;
+    if (!(SquaredDistance(*faction, position) < range * range)) {
+      anyOutOfRange = true;
+      continue;
     }
+    if (!Targetable(faction)) continue;
+    Entity* entity = faction->Entity();
+    if (faction->Receiver() == ReceiverType::Statue) {
+      statue = entity;
+      continue;
+    }
+    const auto* receiver = faction->DamageReceiver();
+    const int dealers = fights != nullptr && receiver != nullptr ? fights->GetNumOfDealer(*receiver) : 0;
+    const bool soldier = faction->Receiver() == ReceiverType::Soldier;
+    groups[(dealers < kBusyDealers ? 0 : 2) + (soldier ? 0 : 1)].push_back(entity);
   }
   for (const auto& group : groups) {
     if (group.empty()) continue;
     const int pick = stage::Random::Shared().Range(0, static_cast<int>(group.size()));
     return {static_cast<int>(group.size()), group[static_cast<std::size_t>(pick)]};
   }
-  if (waitingInBaseArea) return {0, nullptr};
+  if (anyOutOfRange) {
+    for (FactionComponent* faction : factions) {
+      if (faction == nullptr || SquaredDistance(*faction, position) < range * range) continue;
+      // Someone waiting in the base area keeps the statue from being the target.
+      if (Targetable(faction) && faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea()) {
+        return {0, nullptr};
+      }
+    }
+  }
   return {1, statue};
+}
+
+bool DefaultFactionManager::Targetable(const FactionComponent* faction) const {
+  if (!Qualifies(faction)) return false;
+  const Entity* entity = faction->Entity();
+  return entity->Type() != Entities::EntityType::ArcherTower && !Utils::IsOfClass(*entity, "ArcherTower");
 }
 
 Entity* DefaultFactionManager::GetNearestInRange(stage::Vector3 position, float range) const {

@@ -33,6 +33,8 @@ class DefaultFactionManager final : public IFactionManager {
  private:
   // A live receiver of this side in front of its base.
   [[nodiscard]] bool Qualifies(const Components::FactionComponent* faction) const;
+  // Qualifies and is not an archer tower (towers are never picked as a target).
+  [[nodiscard]] bool Targetable(const Components::FactionComponent* faction) const;
 
   const IEntityManager& entityManager_;
   Entities::FactionType factionType_;

@@ -102,6 +102,16 @@ TEST_F(DefaultFactionManagerTest, AnEnemyWaitingInItsBaseAreaOutOfRangeGivesZero
   EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{0, nullptr}));
 }
 
+TEST_F(DefaultFactionManagerTest, OnlyALiveReceiverOfTheSideWaitsInItsBaseArea) {
+  Unit statue = Enemy("Statue", {3, 0, 0}, ReceiverType::Statue, EntityType::Statue);
+  Unit dead = Enemy("Dead", {10, 0, 0});
+  dead.entity->KillMe();
+  MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {10, 0, 0}});
+  Enemy("Marker", {10, 0, 0}, ReceiverType::NotReceiver);
+  Enemy("Behind", {31, 0, 0});
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, statue.entity}));
+}
+
 TEST_F(DefaultFactionManagerTest, ExactlyAtRangeIsOutOfRange) {
   Unit edge = Enemy("Edge", {3, 4, 0});
   EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, nullptr}));
