@@ -129,8 +129,11 @@ void Engine::RunUpdates(bool late) {
     }
   }
   updatedLast_ = components.size();
+  const std::uint64_t gathered = Object::OutgoingEpoch();
   for (Component* component : components) {
-    if (component->Updatable()) component->RunUpdate(late);
+    // Every object was asked above; only a destroy request or a move since then asks again.
+    const bool stillThere = Object::OutgoingEpoch() == gathered || !component->object_->DestroyRequested();
+    if (component->started_ && component->enabledLive_ && stillThere) component->RunUpdate(late);
   }
 }
 

@@ -120,6 +120,7 @@ void Object::Destroy() {
     return;
   }
   destroyRequested_ = true;
+  ++outgoingEpoch_;
   if (Engine::Exists()) Engine::Current().QueueDestroy(*this);
 }
 

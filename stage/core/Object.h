@@ -2,6 +2,7 @@
 // components in order. Roots are owned by their scene, children by their parent's transform.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ class Object final {
   void Destroy();
   // True from the destroy request of the object or of an ancestor until it is gone.
   [[nodiscard]] bool DestroyRequested() const;
+  // Changes whenever some object may have come to answer DestroyRequested differently (a destroy
+  // request, a move to another parent): while it stands still, earlier answers hold.
+  [[nodiscard]] static std::uint64_t OutgoingEpoch() { return outgoingEpoch_; }
   // Keeps the object's root across scene loads.
   void DontDestroyOnLoad();
   [[nodiscard]] Liveness Life() const { return life_.Watch(); }
@@ -176,6 +180,8 @@ class Object final {
   void PropagateActivation(bool active);
   void MarkDestroying();
   void KillAll();
+
+  static inline std::uint64_t outgoingEpoch_ = 0;
 
   std::string name_;
   bool activeSelf_ = true;

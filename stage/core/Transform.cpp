@@ -164,6 +164,7 @@ std::unique_ptr<Object> Transform::TakeChild(const Object& child) {
 
 Object& Transform::AdoptChild(std::unique_ptr<Object> child, std::size_t index) {
   child->GetTransform().parent_ = this;
+  ++Object::outgoingEpoch_;
   const auto position = children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
   return **children_.insert(position, std::move(child));
 }

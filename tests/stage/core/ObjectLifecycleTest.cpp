@@ -195,6 +195,45 @@ TEST_F(ObjectLifecycleTest, DestroyRequestedByADestroyHookHappensInTheSamePass) 
                                   "second.disable", "second.destroy"));
 }
 
+// From its update: destroys one object and moves another under an object on its way out.
+class Remover final : public ComponentOf<Remover> {
+ public:
+  Remover(Handle<Object> doomed, Handle<Object> moved, Handle<Object> leaving)
+      : doomed_(std::move(doomed)), moved_(std::move(moved)), leaving_(std::move(leaving)) {}
+
+ protected:
+  void OnUpdate() override {
+    if (doomed_) doomed_->Destroy();
+    if (moved_ && leaving_) moved_->GetTransform().SetParent(&leaving_->GetTransform());
+  }
+
+ private:
+  Handle<Object> doomed_;
+  Handle<Object> moved_;
+  Handle<Object> leaving_;
+};
+
+TEST_F(ObjectLifecycleTest, ObjectsLeavingDuringTheUpdatePhaseAreNotUpdatedInIt) {
+  Object& leaving = Object::Create("Leaving");
+  leaving.AddComponent<Probe>("leaving", &journal_);
+  Object& remover = Object::Create("Remover");
+  Object& doomed = Object::Create("Doomed");
+  doomed.AddComponent<Probe>("doomed", &journal_);
+  Object& moved = Object::Create("Moved");
+  moved.AddComponent<Probe>("moved", &journal_);
+  Frame();
+  Take();
+  leaving.Destroy();
+  remover.AddComponent<Remover>(&doomed, &moved, &leaving);
+  Frame();
+  const Journal journal = Take();
+  for (const char* hook : {"leaving.update", "doomed.update", "doomed.late", "moved.update", "moved.late"}) {
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains(hook))) << hook;
+  }
+  EXPECT_THAT(journal, ::testing::Contains("doomed.destroy"));
+  EXPECT_THAT(journal, ::testing::Contains("moved.destroy"));
+}
+
 TEST_F(ObjectLifecycleTest, ChildDestroyedAloneLeavesItsParent) {
   const Handle<Object> pair = Templates::Instantiate("Tests/Pair");
   Handle<Object> child = &pair->GetTransform().GetChild(0).GetObject();
