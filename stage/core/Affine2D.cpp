@@ -6,6 +6,10 @@
 namespace stage {
 
 Affine2D Affine2D::FromTrs(Vector2 translation, float rotationDegrees, Vector2 scale) {
+  // Nearly every transform is unrotated, and world positions are asked for all the time. The sine
+  // of a zero is that zero (its sign included), so both ways give the same matrix.
+  if (rotationDegrees == 0.0F) return {scale.x, rotationDegrees * scale.x, -rotationDegrees * scale.y, scale.y,
+                                       translation.x, translation.y};
   const double radians = static_cast<double>(rotationDegrees) * std::numbers::pi / 180.0;
   const auto cosine = static_cast<float>(std::cos(radians));
   const auto sine = static_cast<float>(std::sin(radians));
