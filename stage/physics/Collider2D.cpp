@@ -47,6 +47,9 @@ void Collider2D::Deliver(Object& object, const ContactEvent& event) {
 void Collider2D::DeliverTo(Object& object, const Contact2D& contact, FirstFault& fault) {
   // An object on its way out takes no part in the battle any more.
   if (object.DestroyRequested()) return;
+  // Many objects in contact hear nothing (a collider's own child, a marker); the object remembers
+  // that answer, where the casts below would try every component.
+  if (object.GetComponent<IContactReceiver>() == nullptr) return;
   // By index: a receiver may add components while it runs (destruction is deferred).
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     if (auto* receiver = dynamic_cast<IContactReceiver*>(&object.ComponentAt(i))) {
