@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "Engine/Manager/IEntityManager.h"
@@ -75,16 +76,29 @@ void BM_BattleFrameWith60UnitsASide(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameWith60UnitsASide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// The CPU time of the calling thread: on a shared machine the wall clock also counts the time
+// other programs held the processor.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_CampaignBattle(benchmark::State& state) {
   SimulationResult result;
+  double cpuSeconds = 0.0;
   for (auto _ : state) {
     HeadlessGame game;
     SimulationSettings settings;
     settings.level = static_cast<int>(state.range(0));
     settings.seed = 7;
+    const double cpuBefore = ThreadCpuSeconds();
     result = BattleSimulation::Run(*game.session, game.clock->Clock(), settings);
+    cpuSeconds = ThreadCpuSeconds() - cpuBefore;
     state.SetIterationTime(result.wallSeconds);
   }
+  // Start-up and the scene load are in the CPU time as well, so this ratio is the lower bound.
+  state.counters["ratio_to_cpu_time"] = cpuSeconds > 0.0 ? result.battleSeconds / cpuSeconds : 0.0;
   state.counters["battle_s"] = result.battleSeconds;
   state.counters["ratio_to_real_time"] = result.RealTimeRatio();
   state.counters["step_us"] = result.StepCostMicroseconds();
