@@ -56,6 +56,8 @@ void UiSystem::RebuildLayout() {
 void UiSystem::Paint() {
   RebuildLayout();
   Renderer& renderer = GetRenderer();
+  // The layout above is what taps and widgets read; painting without pixels would change nothing.
+  if (!renderer.DrawsPixels()) return;
   for (const Canvas* canvas : Canvas::RootCanvases()) UiPainter::Paint(renderer, white_, *canvas);
 }
 
