@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "BattleFixture.h"
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "Varnhold/Manager/Audio/AudioManager.h"
 #include "stage/core/SceneManager.h"
 #include "stage/locale/Localization.h"
 #include "stage/ui/Canvas.h"
@@ -130,6 +135,55 @@ TEST_F(LevelSceneTest, AWaveReportedWhilePausedShowsOnTheFirstRunningFrame) {
   scene.SetPause(false);
   Frame();
   EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 5}}));
+}
+
+// Keeps the last music asked for; everything else is inert.
+class MusicRecorder final : public Manager::AudioManager {
+ public:
+  explicit MusicRecorder(std::optional<Manager::Audio>& music) : music_(music) {}
+  stage::Task<bool> Initialize() override { return stage::Task<bool>::FromResult(true); }
+  stage::Event<bool>& EventMusicChanged() override { return changed_; }
+  stage::Event<bool>& EventSFXChanged() override { return changed_; }
+  bool MusicEnabled() const override { return true; }
+  void SetMusicEnabled(bool) override {}
+  bool SoundEnabled() const override { return true; }
+  void SetSoundEnabled(bool) override {}
+  void PlayMusic(Manager::Audio) override {}
+  void StopMusic(std::function<void()>) override {}
+  void ChangeMusic(Manager::Audio audio) override { music_ = audio; }
+  void PauseMusic() override {}
+  void ResumeMusic() override {}
+  void PlaySound(Manager::Audio, const stage::Transform*) override {}
+  void PlaySound(Manager::Audio, Engine::Entities::EntityType, const stage::Transform*) override {}
+  int PlayLoopSound(Manager::Audio, const stage::Transform*) override { return -1; }
+  void StopLoopSound(int) override {}
+
+ private:
+  std::optional<Manager::Audio>& music_;
+  stage::Event<bool> changed_;
+};
+
+TEST_F(LevelSceneTest, TheMusicFollowsTheModeAnAttackOfEitherSideAndTheBoss) {
+  using Manager::Audio;
+  std::optional<Audio> music;
+  Manager::ServiceLocator::Register<Manager::AudioManager>(std::make_unique<MusicRecorder>(music));
+  LevelScene& scene = Open();
+  EXPECT_EQ(music, Audio::PlayingDual) << "the battle opens on its mode's music";
+  struct Case {
+    std::function<void()> act;
+    Audio expected;
+  };
+  for (const Case& c : {Case{[&] { scene.OnAttackButtonClicked(); }, Audio::PlayingAttack},
+                        Case{[&] { scene.OnDefenseButtonClicked(); }, Audio::PlayingDual},
+                        Case{[&] { World().LevelManager()->EnemyAttack(); }, Audio::PlayingAttack},
+                        Case{[&] { World().LevelManager()->EnemyDefense(); }, Audio::PlayingDual},
+                        Case{[&] { (void)view_->CreateBoss(FactionType::Enemy, ""); }, Audio::PlayingReforce},
+                        Case{[&] { scene.OnAttackButtonClicked(); }, Audio::PlayingReforce}}) {
+    SCOPED_TRACE(static_cast<int>(c.expected));
+    music.reset();
+    c.act();
+    EXPECT_EQ(music, c.expected);
+  }
 }
 
 TEST_F(LevelSceneTest, TheCameraTargetStaysOnTheFieldEvenWhenTheFieldIsNarrow) {
