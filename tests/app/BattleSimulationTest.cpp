@@ -185,7 +185,7 @@ TEST_F(BattleSimulationTest, ADefenceLevelsWavesRunToTheEndAndTheHeldBattleIsWon
   ASSERT_EQ(scene.GetLevelMode(), Engine::Manager::LevelMode::Defense);
   std::vector<std::pair<int, int>> waves;
   scene.EventShowWave.Connect([&](int wave, int total) { waves.emplace_back(wave, total); }, scene.Life());
-  // An army strong enough to hold: the waves come, fall, and what is left attacks once.
+  // An army strong enough to hold: each wave marches on it as it is sent, and falls.
   for (EntityType type :
        {EntityType::Giant, EntityType::Giant, EntityType::Spear, EntityType::Spear, EntityType::Spear,
         EntityType::Spear, EntityType::Archer, EntityType::Archer, EntityType::Archer, EntityType::Archer}) {

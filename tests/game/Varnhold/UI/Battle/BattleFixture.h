@@ -57,7 +57,10 @@ inline constexpr const char* kTestLevels = R"({"levels":[
  {"faction":"enemy","gold":300,"mine":3,"soldiers":[2,1,0,0,0,0]}],"soldiers":[2,3,0,0,0,0,0],
  "skills":[0,0,0,0,0,0,0],"reinforcements":[0,2,0,0,0,0,0],"attack_waves":[],"attack_delay":0.0},
 {"level":1,"mode":"dual","starters":[{"faction":"ally","gold":120,"mine":4,"soldiers":[1,0,0,0,0,0]}],
- "soldiers":[2,3,0,0,0,0,0],"skills":[0,0,0,0,0,0,0],"reinforcements":[],"attack_waves":[],"attack_delay":0.0}
+ "soldiers":[2,3,0,0,0,0,0],"skills":[0,0,0,0,0,0,0],"reinforcements":[],"attack_waves":[],"attack_delay":0.0},
+{"level":2,"mode":"defense","starters":[{"faction":"ally","gold":500,"mine":2,"soldiers":[2,1,0,0,0,0]}],
+ "soldiers":[2,3,0,0,0,0,0],"skills":[0,0,0,0,0,0,0],"reinforcements":[],
+ "attack_waves":[[0,1,0,0,0,0,0],[0,1,0,0,0,0,0]],"attack_delay":20.0}
 ]})";
 
 class BattleTest : public Varnhold::Testing::EngineTest {

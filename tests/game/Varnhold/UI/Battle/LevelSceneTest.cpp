@@ -163,12 +163,30 @@ class MusicRecorder final : public Manager::AudioManager {
   stage::Event<bool> changed_;
 };
 
-TEST_F(LevelSceneTest, TheMusicFollowsTheModeAnAttackOfEitherSideAndTheBoss) {
-  using Manager::Audio;
-  std::optional<Audio> music;
-  Manager::ServiceLocator::Register<Manager::AudioManager>(std::make_unique<MusicRecorder>(music));
+class LevelSceneMusicTest : public LevelSceneTest {
+ protected:
+  LevelSceneMusicTest() {
+    Manager::ServiceLocator::Register<Manager::AudioManager>(std::make_unique<MusicRecorder>(music_));
+  }
+  std::optional<Manager::Audio> music_;
+};
+
+TEST_F(LevelSceneMusicTest, ADefenceLevelHasItsOwnMusicWhileNeitherSideAttacks) {
+  levels_->Setlevel(2);
   LevelScene& scene = Open();
-  EXPECT_EQ(music, Audio::PlayingDual) << "the battle opens on its mode's music";
+  ASSERT_EQ(scene.GetLevelMode(), LevelMode::Defense);
+  // Each wave marches on the player as it is sent; held back, the defence music plays.
+  World().LevelManager()->EnemyDefense();
+  EXPECT_EQ(music_, Manager::Audio::PlayingDefense);
+  World().LevelManager()->EnemyAttack();
+  EXPECT_EQ(music_, Manager::Audio::PlayingAttack);
+}
+
+TEST_F(LevelSceneMusicTest, TheMusicFollowsTheModeAnAttackOfEitherSideAndTheBoss) {
+  using Manager::Audio;
+  std::optional<Audio>& music = music_;
+  LevelScene& scene = Open();
+  EXPECT_EQ(music, Audio::PlayingDual) << "a duel opens on its mode's music";
   struct Case {
     std::function<void()> act;
     Audio expected;
