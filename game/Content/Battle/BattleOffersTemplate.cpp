@@ -46,7 +46,7 @@ ReforcementButton& BuildReinforcementCall(stage::Object& canvas) {
     Dialogs::BattleIcon(button, "Figure", UnitIcon(kFigures[index]),
                         {{size, size}, {static_cast<float>(index - 1) * 52.0F, 22.0F - (84.0F - size) * 0.5F}});
   }
-  Art::LocalizedLabel(button, "Caption", "reinforcements", 24, Art::kInk, {{kCallSize.x - 12.0F, 40.0F}, {0.0F, -kCallSize.y * 0.5F + 26.0F}});
+  Art::LocalizedLabel(button, "Caption", "reinforcements", 20, Art::kInk, {{kCallSize.x - 12.0F, 40.0F}, {0.0F, -kCallSize.y * 0.5F + 26.0F}});
   call.button = &button;
   button.SetActive(false);
   return call;

@@ -4,6 +4,7 @@
 #include "Content/Menu/Bind.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Engine/Strategy/LevelButtons.h"
+#include "Varnhold/UI/Battle/BoosterTrainingEffect.h"
 #include "stage/ui/HorizontalLayoutGroup.h"
 #include "stage/ui/Image.h"
 #include "stage/ui/Mask.h"
@@ -60,6 +61,17 @@ BoosterBattleButton& BoosterButton(stage::Object& strip, BoosterType type) {
   return button;
 }
 
+// The training booster's mark: a gold glow over its button that blinks while the booster runs.
+stage::Object& TrainingEffect(stage::Object& tile) {
+  stage::Object& effect = Dialogs::Group(tile, "Effect", {kButtonSize, {0.0F, 0.0F}});
+  auto& blink = effect.AddComponent<Varnhold::UI::BoosterTrainingEffect>();
+  stage::Image& glow = Dialogs::Plain(effect, "Glow", Art::kGold.WithAlpha(0.5F), {kButtonSize, {0.0F, 0.0F}});
+  glow.SetRaycastTarget(false);
+  blink.m_Image = &glow;
+  effect.SetActive(false);
+  return effect;
+}
+
 }  // namespace
 
 BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place) {
@@ -87,7 +99,9 @@ BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place) {
   for (const auto& [type, level] : Engine::Strategy::LevelButtons) {
     bar.buttons[static_cast<std::size_t>(type)] = &BoosterButton(strip.GetObject(), type);
   }
-  bar.buttons[static_cast<std::size_t>(BoosterType::Training)] = &BoosterButton(strip.GetObject(), BoosterType::Training);
+  BoosterBattleButton& training = BoosterButton(strip.GetObject(), BoosterType::Training);
+  training.m_Effect = &TrainingEffect(training.GetObject());
+  bar.buttons[static_cast<std::size_t>(BoosterType::Training)] = &training;
 
   stage::RectTransform& shop = stage::RectTransform::Create("ShopButton", rootObject);
   shop.SetSizeDelta({BoosterContainer::kShopClosedSize, BoosterContainer::kShopClosedSize});

@@ -4,6 +4,7 @@
 
 #include "Content/Battle/BattleOffersTemplate.h"
 #include "Content/LaunchArt.h"
+#include "Content/Menu/BoosterPanel.h"
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Battle/BattleBoosters.h"
@@ -19,6 +20,7 @@ namespace {
 
 // Above the HUD, below the UI root's notices and the loading overlay.
 constexpr int kDialogSortOrder = 50;
+constexpr int kBoosterShopSortOrder = 40;
 // The back edge of the battlefield's lanes, above its root.
 constexpr float kLaneGround = 2.6F;
 
@@ -100,6 +102,11 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   const BattleOffers offers = BuildBattleOffers(hudCanvas);
   stage::Object& dialogs = scene.CreateObject("CanvasDialog");
   Art::MakeCanvas(dialogs, kDialogSortOrder);
+  // Under the dialogs, so the messages it raises show over it.
+  stage::Object& shopScreen = scene.CreateObject("BoosterShop");
+  Art::MakeCanvas(shopScreen, kBoosterShopSortOrder);
+  Varnhold::UI::ShopBooster& shop = Menu::BuildBattleBoosterPanel(shopScreen);
+  shopScreen.SetActive(false);
 
   stage::Object& controller = scene.CreateObject("LevelScene");
   controller.AddComponent<Varnhold::Scene::SceneLevel>();
@@ -119,6 +126,7 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   boosters.levelScene = &level;
   boosters.boosterContainer = &boosterBar.bar;
   boosters.recommendBooster = &boosterBar.recommend;
+  boosters.shopBooster = &shop;
   const BattleControls controls = BuildBattleControls(hudCanvas);
   BindBattleControls(controls, level);
   return {level, hudCanvas, dialogs, hud, boosterBar, controls};

@@ -15,7 +15,7 @@ constexpr stage::Color kWarningRed{0.62F, 0.10F, 0.10F, 0.92F};
 void BuildDialogReinforcements(stage::Object& root) {
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogReinforcements>();
   dialog.canvasGroup = &DialogRoot(root);
-  stage::Image& ribbon = Plain(root, "Ribbon", kWarningRed, {kRibbon, {0.0F, -190.0F}, {0.5F, 1.0F}});
+  stage::Image& ribbon = Plain(root, "Ribbon", kWarningRed, {kRibbon, {0.0F, -172.0F}, {0.5F, 1.0F}});
   stage::Object& band = ribbon.GetObject();
   Plain(band, "Edge", Art::kGold, {{kRibbon.x, 6.0F}, {0.0F, kRibbon.y * 0.5F - 3.0F}});
   Plain(band, "EdgeLow", Art::kGold, {{kRibbon.x, 6.0F}, {0.0F, -kRibbon.y * 0.5F + 3.0F}});

@@ -3,11 +3,15 @@
 #include "Engine/Manager/IEntityManager.h"
 #include "Engine/Strategy/Booster/IBoosterManager.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
+#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Recommend/RecommendBooster.h"
+#include "Varnhold/UI/Battle/BattleNotice.h"
 #include "Varnhold/UI/Battle/BoosterContainer.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Menu/ShopBooster.h"
 #include "stage/core/Time.h"
 
 namespace Varnhold::UI {
@@ -24,6 +28,7 @@ Engine::Manager::IEntityManager* WorldOf(const stage::Handle<LevelScene>& scene)
 }  // namespace
 
 void BattleBoosters::OnStart() {
+  InitShop();
   if (LevelScene* scene = levelScene.Get()) {
     scene->AddActionRunOnInitCompleted([handle = stage::Handle<BattleBoosters>(this)] {
       if (handle) handle->Link();
@@ -53,6 +58,9 @@ void BattleBoosters::Link() {
   bar->SetOnBoosterClicked([sceneHandle](Engine::Strategy::BoosterType type) {
     if (sceneHandle) sceneHandle->OnBoosterClicked(type);
   });
+  bar->SetOnShopCallback([self = stage::Handle<BattleBoosters>(this)](Engine::Strategy::BoosterType type) {
+    if (self) self->OnShopButtonClicked(type);
+  });
   process_ = scene->EventBoosterProcess.Connect(
       [barHandle = boosterContainer](Engine::Strategy::BoosterType type, float value) {
         if (barHandle) barHandle->UpdateProcess(type, value);
@@ -65,6 +73,43 @@ void BattleBoosters::Link() {
   const bool tips = ServiceLocator::HasService<Manager::BoosterStoreManager>() &&
                     ServiceLocator::Resolve<Manager::BoosterStoreManager>().EnableRecommend();
   recommend->Init(*world->GoldManager(), *world->LevelManager(), tips);
+}
+
+void BattleBoosters::InitShop() {
+  ShopBooster* panel = shopBooster.Get();
+  const LevelScene* scene = levelScene.Get();
+  stage::Object* canvasObject = scene != nullptr ? scene->GetDialogCanvas() : nullptr;
+  stage::Canvas* canvas = canvasObject != nullptr ? canvasObject->GetComponent<stage::Canvas>() : nullptr;
+  // The panel reads the player's wallet, progress and stock; a scene built before they are up
+  // (or without them) keeps the panel hidden.
+  if (panel == nullptr || canvas == nullptr || !ServiceLocator::HasService<Manager::StoreManager>() ||
+      !ServiceLocator::HasService<Manager::LevelStoreManager>() ||
+      !ServiceLocator::HasService<Manager::BoosterStoreManager>()) {
+    return;
+  }
+  ShopBoosterCallback callbacks;
+  callbacks.OnNotEnoughGems = [dialogs = stage::Handle<stage::Canvas>(canvas)](std::function<void()> then) {
+    ShowBattleNotice(dialogs.Get(), "not_enough_gems", std::move(then));
+  };
+  panel->Initialized(*canvas, std::move(callbacks), false);
+  shopReady_ = true;
+}
+
+void BattleBoosters::OnShopButtonClicked(Engine::Strategy::BoosterType type) {
+  LevelScene* scene = levelScene.Get();
+  ShopBooster* panel = shopBooster.Get();
+  if (scene == nullptr || panel == nullptr || !shopReady_) return;
+  scene->SetPause(true);
+  panel->GoToTab(type);
+  panel->FadeIn(
+      [shown = shopBooster, type] {
+        if (shown) shown->OnBoosterClicked(type);
+      },
+      [self = stage::Handle<BattleBoosters>(this)] {
+        if (!self) return;
+        if (BoosterContainer* bar = self->boosterContainer.Get()) bar->UpdateBoosterValue();
+        if (LevelScene* battle = self->levelScene.Get()) battle->SetPause(false);
+      });
 }
 
 void BattleBoosters::OnUpdate() {

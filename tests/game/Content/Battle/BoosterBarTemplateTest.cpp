@@ -7,6 +7,7 @@
 
 #include "Content/Battle/HudLayout.h"
 #include "Content/LaunchArt.h"
+#include "Varnhold/UI/Battle/BoosterTrainingEffect.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "stage/core/SceneManager.h"
 
@@ -68,6 +69,26 @@ TEST_P(BoosterBarTemplateTest, TheOpenBarHoldsItsButtonsOnScreenWithATipOnOne) {
   Frame();
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
   ShootSized("booster_bar_open");
+}
+
+TEST_P(BoosterBarTemplateTest, TheTrainingButtonsMarkBlinksWhileItsBoosterRuns) {
+  Varnhold::UI::BoosterBattleButton* training = bar_->ButtonOf(BoosterType::Training);
+  ASSERT_TRUE(training != nullptr && training->m_Effect);
+  auto* blink = training->m_Effect->GetComponent<Varnhold::UI::BoosterTrainingEffect>();
+  ASSERT_TRUE(blink != nullptr && blink->m_Image);
+  EXPECT_FALSE(training->m_Effect->ActiveSelf());
+  bar_->OpenContainer(nullptr);
+  training->SetProcess(0.5F);
+  EXPECT_TRUE(training->m_Effect->ActiveSelf());
+  bool blinked = false;
+  const bool first = blink->m_Image->GetObject().ActiveSelf();
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    blinked = blinked || blink->m_Image->GetObject().ActiveSelf() != first;
+  }
+  EXPECT_TRUE(blinked);
+  training->SetProcess(0.95F);
+  EXPECT_FALSE(training->m_Effect->ActiveSelf()) << "almost run out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest,

@@ -4,10 +4,15 @@
 
 #include "BattleFixture.h"
 #include "Content/Battle/BoosterBarTemplate.h"
+#include "Content/LaunchArt.h"
+#include "Content/Menu/BoosterPanel.h"
 #include "Engine/Strategy/IDBooster.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
+#include "Varnhold/Manager/Audio/DefaultAudioManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
+#include "Varnhold/UI/Menu/ShopBooster.h"
+#include "stage/ui/Canvas.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -22,22 +27,32 @@ class BattleBoostersTest : public BattleTest {
     auto stock = std::make_unique<Manager::DefaultBoosterStoreManager>(*data_);
     stock_ = stock.get();
     Manager::ServiceLocator::Register(std::move(stock));
+    Manager::ServiceLocator::Register(std::make_unique<Manager::DefaultAudioManager>(*data_));
     stock_->AddBooster(BoosterType::MinerHarder);
     UseUnits({EntityType::Miner, EntityType::Sword});
     stage::Object& hud = stage::Object::Create("HudCanvas");
     const Content::Battle::BoosterBar built = Content::Battle::BuildBoosterBar(hud, Content::Battle::kBoosterBarPlace);
     bar_ = &built.bar;
+    stage::Object& shopScreen = stage::Object::Create("BoosterShop");
+    Content::Art::MakeCanvas(shopScreen, 0);
+    shop_ = &Content::Menu::BuildBattleBoosterPanel(shopScreen);
+    shopScreen.SetActive(false);
+    stage::Object& dialogs = stage::Object::Create("CanvasDialog");
+    dialogs.AddComponent<stage::Canvas>();
     scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
+    scene_->canvasDialog = &dialogs;
     auto& boosters = scene_->GetObject().AddComponent<BattleBoosters>();
     boosters.levelScene = scene_;
     boosters.boosterContainer = bar_;
     boosters.recommendBooster = &built.recommend;
+    boosters.shopBooster = shop_;
     Frames(12);
     view_ = scene_->GetLevelView();
   }
 
   Manager::DefaultBoosterStoreManager* stock_ = nullptr;
   BoosterContainer* bar_ = nullptr;
+  ShopBooster* shop_ = nullptr;
   LevelScene* scene_ = nullptr;
 };
 
@@ -53,6 +68,25 @@ TEST_F(BattleBoostersTest, TheBarOffersTheLevelsBoostersAndSpendsThemOnTheBattle
 
   scene_->EventBoosterProcess.Raise(BoosterType::MinerHarder, 0.25F);
   EXPECT_FLOAT_EQ(bar_->ButtonOf(BoosterType::MinerHarder)->process->FillAmount(), 0.75F);
+}
+
+TEST_F(BattleBoostersTest, ABoosterNoneIsOwnedOfOpensTheShopOverThePausedBattleAndTheBarFollowsIt) {
+  Open();
+  ASSERT_FALSE(scene_->Pause());
+  bar_->OnButtonClicked(static_cast<int>(BoosterType::SwordRage));
+  Frames(10, 0.05);
+  EXPECT_TRUE(scene_->Pause());
+  EXPECT_TRUE(shop_->GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(shop_->canvasGroup->Alpha(), 1.0F);
+  EXPECT_EQ(shop_->BoosterChoice(), BoosterType::SwordRage);
+
+  stock_->AddBooster(BoosterType::SwordRage);
+  stock_->AddBooster(BoosterType::SwordRage);
+  shop_->OnBackButtonClicked();
+  Frames(10, 0.05);
+  EXPECT_FALSE(shop_->GetObject().ActiveSelf());
+  EXPECT_FALSE(scene_->Pause());
+  EXPECT_EQ(bar_->ButtonOf(BoosterType::SwordRage)->boosterText->GetText(), "2");
 }
 
 }  // namespace
