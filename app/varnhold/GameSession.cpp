@@ -43,6 +43,8 @@ GameSession::GameSession(GameSessionSettings settings, std::unique_ptr<stage::Pr
 
   stage::BackendOptions display;
   display.kind = stage::RenderBackend::Choose(settings.headless, settings.offscreen);
+  display.widthPx = settings.widthPx;
+  display.heightPx = settings.heightPx;
   render_ = stage::RenderSystem::Create(display);
   ui_ = std::make_unique<stage::UiSystem>(*render_);
   audio_ = std::make_unique<stage::ScopedAudioSystem>(stage::AudioSystem::CreateBackend(settings.headless));

@@ -36,6 +36,9 @@ struct GameSessionSettings {
   std::vector<std::string> standInArguments;
   // Opens the load-test screen instead of the launcher (the debug launch option).
   bool stressTest = false;
+  // The screen, in pixels.
+  int widthPx = 1280;
+  int heightPx = 720;
 };
 
 class GameSession final {

@@ -17,10 +17,10 @@ constexpr stage::Color kGood{0.35F, 0.85F, 0.35F, 1.0F};
 constexpr stage::Color kMedium{0.98F, 0.74F, 0.20F, 1.0F};
 constexpr stage::Color kPoor{0.93F, 0.30F, 0.25F, 1.0F};
 
-// The latency at the top of the screen, on a dark plate.
+// The latency under the gold and population bar, on a dark plate.
 void LatencyLabel(stage::Object& hudCanvas) {
   stage::Object& plate =
-      Art::Panel(hudCanvas, "PingPlate", Art::kInk.WithAlpha(0.6F), {{150.0F, 46.0F}, {0.0F, -34.0F}, {0.5F, 1.0F}})
+      Art::Panel(hudCanvas, "PingPlate", Art::kInk.WithAlpha(0.6F), {{150.0F, 46.0F}, {0.0F, -104.0F}, {0.5F, 1.0F}})
           .GetObject();
   stage::Text& text = Art::Label(plate, "Ping", "", 28, kGood, {{150.0F, 46.0F}, {0.0F, 0.0F}});
   text.GetObject().AddComponent<Varnhold::Pvp::PingText>().pingColor = {kGood, kMedium, kPoor};

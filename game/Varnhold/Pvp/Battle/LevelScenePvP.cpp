@@ -156,6 +156,7 @@ void LevelScenePvP::SetMenuSoldier() {
 }
 
 void LevelScenePvP::OnShowDialogBeginGame() {
+  stage::Log::Info("LevelScenePvP: the battle waits for the start");
   if (!ServerConnection::GetOpponentUser()) {
     ShowOpponentExit();
     return;
@@ -290,6 +291,7 @@ void LevelScenePvP::OnUserExitRoom(const NetEvent& event) {
   if (client->MySelf() && event.user->id == client->MySelf()->id) return;
   StopRepeats();
   if (isQuit_ || GetIsEnd() || resultDecided_) return;
+  stage::Log::Info("LevelScenePvP: the opponent has left the battle");
   resultDecided_ = true;
   OnBattleEnded(true);
   // Nothing may topple the abandoned statue for a second result.
@@ -308,6 +310,7 @@ void LevelScenePvP::ShowDialogLevelComplete(bool win) {
   // One result, paid once, whichever way it came.
   if (resultShown_) return;
   resultShown_ = true;
+  stage::Log::Info(win ? "LevelScenePvP: the battle is won" : "LevelScenePvP: the battle is lost");
   resultDecided_ = true;
   SetIsEnd(true);
   StopRepeats();
