@@ -1,11 +1,12 @@
 // Swordsmen driven by the melee tree script (assets/behavior/Soldier.json) on the small
-// battlefield: a duel to the death, the army's three orders and a knock-back.
+// battlefield: a duel to the death, the army's three orders, a knock-back and the enemy statue felled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Engine/Entities/Statue.h"
 #include "Engine/Entities/Sword.h"
 #include "game/Engine/FighterFixture.h"
 
@@ -23,6 +24,24 @@ class SoldierScenarioTest : public FighterBattleTest {
   SoldierUnitOf<Entities::Sword> Swordsman(SoldierDef def) {
     def.script = "behavior/Soldier";
     return MakeFighter<Entities::Sword>(def);
+  }
+
+  // The enemy statue on its base line, as the battlefield places it.
+  Entities::Statue& EnemyStatue(float maxHealth) {
+    stage::Object& object = stage::Object::Create("EnemyStatue");
+    object.GetTransform().SetLocalPosition({kBaseX, 0.0F, 0.0F});
+    object.AddComponent<Components::Updater>();
+    // First, as in the templates: the other components find their entity when they are made.
+    auto& statue = object.AddComponent<Entities::Statue>();
+    auto& faction = object.AddComponent<Components::FactionComponent>();
+    faction.SetFaction(FactionType::Enemy);
+    faction.SetReceiver(Components::ReceiverType::Statue);
+    auto& health = object.AddComponent<Components::Health>();
+    health.SetMaxHealth(maxHealth);
+    faction.SetHealth(&health);
+    faction.SetDamageReceiver(&object.AddComponent<Components::DamageReceiver>());
+    world_->AddEntity(statue);
+    return statue;
   }
 };
 
@@ -127,6 +146,26 @@ TEST_F(SoldierScenarioTest, SmallArmiesFightItOutAndTheWinnersMarchOn) {
       },
       30 * 60))
       << "the survivors marched on to the enemy base";
+}
+
+TEST_F(SoldierScenarioTest, AnAttackingArmyFellsTheEnemyStatueFromInFrontOfTheBase) {
+  allyControl_->SetCommand(ControlCommand::Attack);
+  std::vector<SoldierUnitOf<Entities::Sword>> army;
+  for (int i = 0; i < 3; ++i) {
+    army.push_back(Swordsman({.name = "Ally", .position = {-4.0F, 0.6F * static_cast<float>(i), 0.0F}}));
+  }
+  Entities::Statue& statue = EnemyStatue(300.0F);
+  const stage::Handle<Entities::Statue> standing(&statue);
+  float furthest = -kBaseX;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        for (const auto& unit : army) furthest = std::max(furthest, unit.X());
+        return !standing || !statue.IsAlive();
+      },
+      60 * 60))
+      << "the statue fell";
+  EXPECT_LT(furthest, kBaseX) << "struck from in front of it, never walking past";
+  for (const auto& unit : army) EXPECT_TRUE(unit.soldier->IsAlive());
 }
 
 }  // namespace
