@@ -29,6 +29,8 @@ class Archer final : public EntityOf<Archer, Soldier> {
   void SetupWeapon() override;
   // No approach: the fight begins where it stands.
   void PrepareToFight(stage::TreeTask& task) override;
+  // Developer command: thrown from where it stands.
+  void ForceThrow() override { ThrowMe(GetTransform().LocalPosition()); }
 
   void OnShoot();
   // Half a unit towards the enemy's side and one up.

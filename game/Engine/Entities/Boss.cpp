@@ -34,6 +34,10 @@ void Boss::OnShoot() {
   });
 }
 
+void Boss::ShowAttack(ActionAnimation action) {
+  UnitAttack::PlayAttack(*this, action, [this, action] { ShowAttackEffect(action); });
+}
+
 void Boss::ShowAttackEffect(ActionAnimation action) {
   if (AreaAttack::IsCloseAttack(action)) {
     currentRange_ = AreaAttack::kCloseRadius;

@@ -55,6 +55,8 @@ class Entity : public stage::ComponentOf<Entity> {
   // Once per life: true when it was alive. The world destroys it at its next destruction pass;
   // until then it stays registered and readers of the world's lists skip it.
   virtual bool KillMe();
+  // Developer command, with no caller in the game: dies at once.
+  void ForceDie() { (void)KillMe(); }
   // Ends the strike; it comes back kStrikeResetSeconds later (for this use of the object only).
   virtual void ResetStriker();
   virtual void MoveToDefensePosition(stage::Vector3 position);

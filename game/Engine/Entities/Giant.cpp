@@ -49,6 +49,10 @@ void Giant::OnShoot() {
   });
 }
 
+void Giant::ShowAttack(ActionAnimation action) {
+  UnitAttack::PlayAttack(*this, action, [this, action] { ShowAttackEffect(action); });
+}
+
 void Giant::ShowAttackEffect(ActionAnimation action) {
   if (AreaAttack::IsCloseAttack(action)) {
     currentRange_ = AreaAttack::kCloseRadius;

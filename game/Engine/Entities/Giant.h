@@ -35,6 +35,9 @@ class Giant final : public EntityOf<Giant, Soldier> {
 
   void OnShoot();
   void ShowAttackEffect(Components::ActionAnimation action);
+  // Developer command, with no caller in the game: plays one of its attacks (Attack1_1,
+  // Attack1_2, Attack1, Attack2, Attack3) with its effect at the blow, hurting nobody.
+  void ShowAttack(Components::ActionAnimation action);
   void TakeDamageMelee(Components::ActionAnimation action, stage::Vector3 target);
 
   // The particle object in front of the giant, set on the template.

@@ -4,6 +4,7 @@
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/Health.h"
 #include "Engine/Components/Mining.h"
+#include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Components/Updater.h"
 #include "Engine/Entities/OnlineDamage.h"
 #include "Engine/Manager/IOnlineBattle.h"
@@ -49,6 +50,10 @@ void Miner::TakeDamage(float amount) {
 bool Miner::KillMe() {
   if (mining_ != nullptr) mining_->ReleaseMyMine();
   return Entity::KillMe();
+}
+
+void Miner::ShowAnimation(Components::ActionAnimation action) {
+  if (auto* animation = GetObject().GetComponent<Components::SkeletonAnimation>()) animation->SetAnimation(action, true);
 }
 
 void Miner::ShowGoldSpawn(std::int32_t golds) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Engine/Components/ActionAnimation.h"
 #include "Engine/Entities/Entity.h"
 #include "stage/core/Vector.h"
 
@@ -35,6 +36,9 @@ class Miner final : public EntityOf<Miner> {
 
   // Leaves its mine first, so that a mine never lists a dead miner.
   bool KillMe() override;
+  // Developer command, with no caller in the game: loops one of its animations (Working, Thrown,
+  // Die1, Go out, Go back).
+  void ShowAnimation(Components::ActionAnimation action);
   void MoveToDefensePosition(stage::Vector3 position) override { defensePosition_ = position; }
   [[nodiscard]] stage::Vector3 DefensePosition() const { return defensePosition_; }
 

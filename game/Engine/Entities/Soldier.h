@@ -130,6 +130,8 @@ class Soldier : public EntityOf<Soldier>, public IFighter, public stage::ITreeTa
   void StopAllTask();
   // The knock-back of this unit away from `fromWhom` (the attacker's local position).
   void ThrowMe(stage::Vector3 fromWhom);
+  // Developer command, with no caller in the game: a knock-back away from the world origin.
+  virtual void ForceThrow() { ThrowMe(stage::Vector3{}); }
   void ThrowEnemy();
   [[nodiscard]] bool IsStanding();
   // Online, a local unit's attack on `enemy` is told to the peer by the enemy's online id.

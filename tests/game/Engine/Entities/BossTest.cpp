@@ -21,6 +21,17 @@ TEST_F(HeavyBlowTest, TheBossThrowsBeforeItsDamageLands) {
   EXPECT_EQ(journal_, std::vector<std::string>{"thrown, then hurt"});
 }
 
+TEST_F(HeavyBlowTest, TheBossDeveloperStompShowsItsBlowAndHurtsNobody) {
+  SoldierUnit target = MakeTarget(0.5F);
+  Entities::Boss& boss = MakeHeavy<Entities::Boss>(EntityType::Boss);
+  boss.ShowAttack(Components::ActionAnimation::Attack3);
+  Play(60);
+  EXPECT_EQ(boss.CurrentRange(), Entities::Boss::kStompRadius);
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_FLOAT_EQ(target.health->GetCurrentHealth(), 1000.0F);
+  EXPECT_EQ(boss.NumAttack(), 0) << "not counted among its blows";
+}
+
 TEST_F(HeavyBlowTest, EverySixthBossBlowIsAStompThatReachesFarther) {
   Entities::Boss& boss = MakeHeavy<Entities::Boss>(EntityType::Boss, 2.5F);
   SoldierUnit target = MakeTarget(3.0F);

@@ -43,6 +43,19 @@ TEST_F(HeavyBlowTest, TheGiantsClosestBlowThrowsAfterTheDamageAndTheNextOnesFell
   }
 }
 
+TEST_F(HeavyBlowTest, TheGiantsDeveloperAttackShowsItsBlowAndHurtsNobody) {
+  SoldierUnit target = MakeTarget(0.5F);
+  Entities::Giant& giant = MakeHeavy<Entities::Giant>(EntityType::Giant);
+  giant.ShowAttack(Components::ActionAnimation::Attack2);
+  EXPECT_EQ(giant.skeletonAnimation()->CurrentAnimation(), Components::ActionAnimation::Attack2)
+      << "the attack asked for, not one chosen by distance";
+  Play(60);
+  EXPECT_EQ(giant.CurrentRange(), Entities::Giant::kWideRadius) << "its effect came at the blow";
+  EXPECT_NE(giant.skeletonAnimation()->CurrentAnimation(), Components::ActionAnimation::Attack2) << "and it ended";
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_FLOAT_EQ(target.health->GetCurrentHealth(), 1000.0F);
+}
+
 TEST_F(HeavyBlowTest, OnlySoldiersAreThrownWhileStatuesSoundTheHitAndMinersJustTakeIt) {
   RecordingAudio audio;
   Entities::Giant& giant = MakeHeavy<Entities::Giant>(EntityType::Giant);

@@ -164,6 +164,16 @@ TEST_F(SoldierFightTest, ThrownAwayFromTheThrower) {
   }
 }
 
+TEST_F(SoldierFightTest, TheDeveloperCommandsThrowFromTheWorldOriginAndKill) {
+  SoldierUnit unit = MakeSoldier({.name = "Unit", .position = {-1.0F, 0.0F, 0.0F}});
+  unit.soldier->ForceThrow();
+  EXPECT_EQ(unit.State(), SoldierState::Beaten);
+  for (int i = 0; i < 240 && unit.State() == SoldierState::Beaten; ++i) Play(1);
+  EXPECT_LT(unit.X(), -3.0F) << "away from the origin";
+  unit.soldier->ForceDie();
+  EXPECT_FALSE(unit.soldier->IsAlive());
+}
+
 TEST_F(SoldierFightTest, TheEnemyAreaKeepsItsLastAnswerInsideTheBandAboutTheCentre) {
   SoldierUnit ally = MakeSoldier({.name = "Ally"});
   struct Case {
