@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Engine/Entities/Sword.h"
 #include "Engine/Manager/ControlCommand.h"
+#include "Engine/Manager/DefaultPositionManager.h"
 #include "game/Engine/FighterFixture.h"
 
 namespace Engine::testing {
@@ -41,6 +45,34 @@ TEST_F(ArcherTest, AnArcherShootsAnApproachingSwordFromWhereItStands) {
   EXPECT_FLOAT_EQ(sword.health->GetCurrentHealth(), 90.0F);
   EXPECT_GT(sword.X(), archer.X() + 1.0F) << "hit before the sword reached it";
   EXPECT_NEAR(archer.X(), -2.0F, 0.01F) << "an archer does not approach";
+}
+
+TEST_F(ArcherTest, InTheDefenceFormationItStandsBehindTheSwordAndShootsOverIt) {
+  auto archer = MakeArcher();
+  auto sword = MakeFighter<Entities::Sword>(
+      {.name = "Sword", .position = {-6.0F, 0.0F, 0.0F}, .sight = 2.0F, .script = "behavior/Soldier"});
+  Manager::DefaultPositionManager formation({.Side = FactionType::Ally, .PositionBase = {0.0F, 0.0F, 0.0F}});
+  // The archer joins first: the formation still puts it behind.
+  formation.AddNewSoldier(*archer.soldier);
+  formation.AddNewSoldier(*sword.soldier);
+  const auto placed = [](const auto& unit) {
+    return std::abs(unit.X() - unit.soldier->DefensePosition.x) < 0.2F && unit.move->IsStanding();
+  };
+  ASSERT_TRUE(PlayUntil([&] { return placed(archer) && placed(sword); }, 10 * 60));
+  EXPECT_LT(archer.X(), sword.X() - 0.5F) << "behind the sword's column";
+  const float post = archer.X();
+
+  SoldierUnit enemy = MakeFighter<MeleeSoldier>({.name = "Enemy",
+                                                 .side = FactionType::Enemy,
+                                                 .position = {10.0F, 0.0F, 0.0F},
+                                                 .maxHealth = 1000.0F,
+                                                 .speed = 1.0F});
+  enemy.move->MoveToEnemy();
+  ASSERT_TRUE(PlayUntil([&] { return enemy.health->GetCurrentHealth() < 1000.0F; }, 20 * 60));
+  EXPECT_GT(enemy.X(), sword.X()) << "hit by an arrow before it reached the line";
+  Play(3 * 60);
+  EXPECT_NEAR(archer.X(), post, 0.01F) << "the archer kept its place";
+  EXPECT_EQ(sword.State(), SoldierState::Fight) << "the sword holds the line";
 }
 
 TEST_F(ArcherTest, AStrikeReleasesItsArrowHalfASecondIntoTheRunningShotAndWaitsThirtyFiveSeconds) {
