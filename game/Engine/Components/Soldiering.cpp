@@ -160,6 +160,7 @@ bool Soldiering::Attack() {
   if (IsReachEnemyBase) {
     if (soldier != nullptr) soldier->AnimationMove();
     if (mover != nullptr) mover->MoveBackHome();
+    TakeMiddleLine();
     ScheduleReadvance();
     return false;
   }
@@ -169,16 +170,31 @@ bool Soldiering::Attack() {
   } else {
     soldier->AnimationMove();
   }
-  if (!soldier->IsPvP() && soldier->IsAttackRandomY) {
-    if (!isHadY_) {
-      attackY_ = stage::Random::Shared().Range(0.0F, kMaxAttackY);
-      isHadY_ = true;
-    }
-    mover->MoveToEnemy(attackY_);
-  } else {
-    mover->MoveToEnemy();
+  if (!isHadY_ && !soldier->IsPvP() && soldier->IsAttackRandomY) {
+    attackY_ = stage::Random::Shared().Range(0.0F, kMaxAttackY);
+    isHadY_ = true;
   }
+  Advance(*mover);
   return true;
+}
+
+void Soldiering::Advance(Move& mover) const {
+  if (isHadY_) {
+    mover.MoveToEnemy(attackY_);
+  } else {
+    mover.MoveToEnemy();
+  }
+}
+
+void Soldiering::TakeMiddleLine() {
+  // A lane far from the statue's can run into the base zone out of the statue's reach, so that
+  // the soldier would turn back there for ever: it comes again on the field's middle line.
+  const Entities::Soldier* soldier = Me();
+  const Manager::IEntityManager* world = EntityManager();
+  const stage::Transform* centre = world != nullptr ? world->CenterPoint() : nullptr;
+  if (soldier == nullptr || soldier->IsPvP() || centre == nullptr) return;
+  attackY_ = centre->LocalPosition().y;
+  isHadY_ = true;
 }
 
 void Soldiering::ScheduleReadvance() {
@@ -186,7 +202,7 @@ void Soldiering::ScheduleReadvance() {
                    kReadvanceSeconds,
                    [this] {
                      if (State != SoldierState::Attack || !IsAlive()) return;
-                     if (Move* mover = move()) mover->MoveToEnemy();
+                     if (Move* mover = move()) Advance(*mover);
                    },
                    false)
                    .SetLink(GetObject().UseLife());

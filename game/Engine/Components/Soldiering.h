@@ -92,6 +92,9 @@ class Soldiering : public stage::ComponentOf<Soldiering, EntityComponent>,
   void CompleteDefenseTask();
   // One re-advance at a time, tied to this use of the object; Attack waits for it.
   void ScheduleReadvance();
+  // Towards the enemy, on the chosen lane when there is one.
+  void Advance(Move& mover) const;
+  void TakeMiddleLine();
 
   Move* move_ = nullptr;
   Entities::Soldier* me_ = nullptr;

@@ -26,10 +26,12 @@ class SoldierScenarioTest : public FighterBattleTest {
     return MakeFighter<Entities::Sword>(def);
   }
 
-  // The enemy statue on its base line, as the battlefield places it.
+  // On the enemy base line, the near edge of its base zone, as the battlefield places the statue.
+  static constexpr float kStatueX = kBaseX - kZoneWidth / 2.0F;
+
   Entities::Statue& EnemyStatue(float maxHealth) {
     stage::Object& object = stage::Object::Create("EnemyStatue");
-    object.GetTransform().SetLocalPosition({kBaseX, 0.0F, 0.0F});
+    object.GetTransform().SetLocalPosition({kStatueX, 0.0F, 0.0F});
     object.AddComponent<Components::Updater>();
     // First, as in the templates: the other components find their entity when they are made.
     auto& statue = object.AddComponent<Entities::Statue>();
@@ -164,8 +166,19 @@ TEST_F(SoldierScenarioTest, AnAttackingArmyFellsTheEnemyStatueFromInFrontOfTheBa
       },
       60 * 60))
       << "the statue fell";
-  EXPECT_LT(furthest, kBaseX) << "struck from in front of it, never walking past";
+  EXPECT_LT(furthest, kStatueX) << "struck from in front of it, never walking past";
   for (const auto& unit : army) EXPECT_TRUE(unit.soldier->IsAlive());
+}
+
+TEST_F(SoldierScenarioTest, AnAttackerOnAFarLaneTurnedBackAtTheBaseComesAgainOnTheMiddleLineAndFellsTheStatue) {
+  allyControl_->SetCommand(ControlCommand::Attack);
+  // Its lane runs four above the statue: it meets the base zone out of its reach.
+  auto sword = Swordsman({.name = "Ally", .position = {-4.0F, 4.0F, 0.0F}, .sight = 1.5F});
+  Entities::Statue& statue = EnemyStatue(100.0F);
+  const stage::Handle<Entities::Statue> standing(&statue);
+  ASSERT_TRUE(PlayUntil([&] { return !standing || !statue.IsAlive(); }, 60 * 60)) << "the statue fell";
+  EXPECT_NEAR(sword.soldier->GetTransform().LocalPosition().y, centre_->GetTransform().LocalPosition().y, 0.5F)
+      << "on the middle line";
 }
 
 }  // namespace
