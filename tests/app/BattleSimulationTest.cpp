@@ -127,10 +127,11 @@ TEST_F(BattleSimulationTest, ADuelIsLostWhenThePlayersStatueFalls) {
 
 TEST_F(BattleSimulationTest, AnAttackingArmyStopsAtTheEnemyBaseInsteadOfLeavingTheField) {
   LevelScene& scene = Open(1);
+  // Read first: the army may fell the statue meanwhile.
+  const float statueX = View().EnemyStatue->GetTransform().Position().x;
   for (int i = 0; i < 6; ++i) (void)View().CreateInstantNewEntity(EntityType::Sword, FactionType::Ally, "", std::nullopt);
   scene.OnAttackButtonClicked();
   Seconds(90.0);
-  const float statueX = View().EnemyStatue->GetTransform().Position().x;
   for (auto* soldier : World().FindEntities<Engine::Entities::Soldier>()) {
     EXPECT_LT(soldier->GetTransform().Position().x, statueX + 1.0F) << soldier->GetObject().Name();
   }
