@@ -1,11 +1,13 @@
 #include "Content/Battle/LevelSceneBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "Content/Battle/BattleOffersTemplate.h"
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
 #include "Content/LaunchBuilders.h"
+#include "Content/Menu/FreeGemsTile.h"
 #include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Battle/BattleBoosters.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
@@ -71,12 +73,24 @@ void BindBattleControls(const BattleControls& controls, Varnhold::UI::LevelScene
   };
 }
 
+// The free-gems tile pauses the battle for its video and offers; a battle that has ended meanwhile
+// stays paused.
+std::function<void(bool)> PauseUnlessEnded(Varnhold::UI::LevelScene& level) {
+  const stage::Handle<Varnhold::UI::LevelScene> scene(&level);
+  return [scene](bool pause) {
+    if (scene && (pause || !scene->GetIsEnd())) scene->SetPause(pause);
+  };
+}
+
 }  // namespace
 
 void BuildLevelScene(stage::Scene& scene) {
-  BuildLevelSceneWith(scene, [](stage::Object& controller) -> Varnhold::UI::LevelScene& {
+  const LevelSceneWidgets widgets = BuildLevelSceneWith(scene, [](stage::Object& controller) -> Varnhold::UI::LevelScene& {
     return controller.AddComponent<Varnhold::UI::LevelScene>();
   });
+  // The campaign battle's own: the lessons and the online battle have no free gems.
+  Menu::BuildBattleFreeGemsTile(widgets.hudCanvas, *widgets.dialogCanvas.GetComponent<stage::Canvas>(),
+                                PauseUnlessEnded(widgets.level));
 }
 
 LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneController& addController) {

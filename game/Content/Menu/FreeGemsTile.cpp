@@ -1,30 +1,72 @@
 #include "Content/Menu/FreeGemsTile.h"
 
+#include <utility>
+
 #include "Content/Dialogs/DialogKit.h"
-#include "Content/LaunchArt.h"
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "stage/ui/Image.h"
 
 namespace Content::Menu {
+namespace {
 
-Varnhold::UI::GemShopFreeBooster& BuildFreeGemsTile(stage::Object& screen, Varnhold::UI::ShopBooster& panel) {
-  const stage::Vector2 size{220.0F, 190.0F};
-  stage::RectTransform& card = Plate(screen, "FreeGems", {size, {-140.0F, 110.0F}, {1.0F, 0.5F}});
-  stage::Object& object = card.GetObject();
-  auto& tile = object.AddComponent<Varnhold::UI::GemShopFreeBooster>();
-  tile.shopBooster = &panel;
-  tile.gemBar = panel.gemBar;
-  stage::Image& gem = IconImage(object, "Gem", kGemIcon, {{72.0F, 72.0F}, {-52.0F, 46.0F}});
-  tile.center = gem.GetObject().GetComponent<stage::RectTransform>();
-  tile.amountText = &Art::Label(object, "Amount", "", 36, Art::kGold, {{110.0F, 56.0F}, {48.0F, 46.0F}});
-  Dialogs::Plain(object, "RemainStrip", Art::kInk.WithAlpha(0.75F), {{180.0F, 30.0F}, {0.0F, -6.0F}});
-  tile.remainText = &Art::Label(object, "Remain", "", 22, stage::Color::White, {{180.0F, 30.0F}, {0.0F, -6.0F}});
+constexpr stage::Vector2 kCardSize{220.0F, 190.0F};
+constexpr float kBattleMargin = 12.0F;
+
+// The bar shows what a video gave and takes no taps: a battle opens no shop.
+void MakeReadOnly(Varnhold::UI::GemBar& bar) {
+  for (auto* plus : {&bar.gemPlus, &bar.coinPlus}) {
+    if (*plus) (*plus)->SetActive(false);
+    *plus = nullptr;
+  }
+  for (auto* button : {&bar.gemButton, &bar.coinButton}) {
+    if (*button) (*button)->SetInteractable(false);
+    *button = nullptr;
+  }
+}
+
+}  // namespace
+
+stage::RectTransform& PaintFreeGemsCard(stage::Object& card, Varnhold::UI::GemShopFree& tile) {
+  stage::Image& gem = IconImage(card, "Gem", kGemIcon, {{72.0F, 72.0F}, {-52.0F, 46.0F}});
+  tile.amountText = &Art::Label(card, "Amount", "", 36, Art::kGold, {{110.0F, 56.0F}, {48.0F, 46.0F}});
+  Dialogs::Plain(card, "RemainStrip", Art::kInk.WithAlpha(0.75F), {{180.0F, 30.0F}, {0.0F, -6.0F}});
+  tile.remainText = &Art::Label(card, "Remain", "", 22, stage::Color::White, {{180.0F, 30.0F}, {0.0F, -6.0F}});
   stage::Button& video =
-      Dialogs::PillButton(object, "ButtonVideo", "", Dialogs::kButtonGreen, {{180.0F, 60.0F}, {0.0F, -58.0F}});
+      Dialogs::PillButton(card, "ButtonVideo", "", Dialogs::kButtonGreen, {{180.0F, 60.0F}, {0.0F, -58.0F}});
   Art::Label(video.GetObject(), "Play", "\u25B6", 26, stage::Color::White, {{36.0F, 44.0F}, {-58.0F, 0.0F}});
   Art::LocalizedLabel(video.GetObject(), "Free", "free", 28, Art::kInk, {{120.0F, 44.0F}, {18.0F, 0.0F}});
   tile.adsButton = &video;
+  return *gem.GetObject().GetComponent<stage::RectTransform>();
+}
+
+Varnhold::UI::GemShopFreeBooster& BuildFreeGemsTile(stage::Object& screen, Varnhold::UI::ShopBooster& panel) {
+  stage::RectTransform& card = Plate(screen, "FreeGems", {kCardSize, {-140.0F, 110.0F}, {1.0F, 0.5F}});
+  auto& tile = card.GetObject().AddComponent<Varnhold::UI::GemShopFreeBooster>();
+  tile.shopBooster = &panel;
+  tile.gemBar = panel.gemBar;
+  tile.center = &PaintFreeGemsCard(card.GetObject(), tile);
+  return tile;
+}
+
+Varnhold::UI::GemShopFreeGamePlay& BuildBattleFreeGemsTile(stage::Object& hud, stage::Canvas& dialogs,
+                                                           std::function<void(bool)> pauseBattle) {
+  const stage::Vector2 topLeft{0.0F, 1.0F};
+  stage::RectTransform& card = Plate(
+      hud, "FreeGems",
+      {kCardSize, {kBattleMargin + kCardSize.x * 0.5F, -kBattleMargin - kCardSize.y * 0.5F}, topLeft});
+  auto& tile = card.GetObject().AddComponent<Varnhold::UI::GemShopFreeGamePlay>();
+  (void)PaintFreeGemsCard(card.GetObject(), tile);
+  Varnhold::UI::GemBar& bar = CurrencyBar(dialogs.GetObject());
+  MakeReadOnly(bar);
+  // At rest just above the top edge, over the tile's corner; it slides down into sight.
+  auto* rect = bar.GetObject().GetComponent<stage::RectTransform>();
+  rect->SetAnchors(topLeft, topLeft);
+  rect->SetAnchoredPosition({kBattleMargin + rect->SizeDelta().x * 0.5F, rect->SizeDelta().y * 0.5F + 2.0F});
+  bar.GetObject().SetActive(false);
+  tile.canvasDialog = &dialogs;
+  tile.gemBar = &bar;
+  tile.pauseBattle = std::move(pauseBattle);
   return tile;
 }
 

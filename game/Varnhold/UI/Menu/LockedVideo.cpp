@@ -24,15 +24,15 @@ stage::Task<void> OpenOnceGone(stage::Liveness owner, stage::Handle<Dialog::Dial
 }  // namespace
 
 void LockedVideo::Request(stage::Canvas* canvas, const std::string& category, std::function<void()> reward,
-                          stage::Liveness owner) {
+                          stage::Liveness owner, std::function<void()> noticeClosed) {
   if (IsRequesting()) return;
   if (Dialog::DialogLockScreen* lock = Dialog::DialogLockScreen::Create()) {
     lockScreen_ = lock;
     if (canvas != nullptr) lock->Show(*canvas);
   }
   const stage::Handle<stage::Canvas> where(canvas);
-  auto notice = [this, where, owner](const char* key) {
-    ShowNotice(where.Get(), stage::Localization::Main().Translate(key), owner);
+  auto notice = [this, where, owner, noticeClosed](const char* key) {
+    ShowNotice(where.Get(), stage::Localization::Main().Translate(key), owner, noticeClosed);
   };
   Manager::AdsContoller::GetInstance().ShowRewardedAd(
       canvas, category, [notice] { notice("no_video"); }, std::move(reward), [notice] { notice("cancel_video"); },
@@ -54,12 +54,17 @@ void LockedVideo::ThenOpen(std::function<void()> open, stage::Liveness owner) {
   Utils::TaskExtensions::Forget(OpenOnceGone(std::move(owner), closing, std::move(open)));
 }
 
-void LockedVideo::ShowNotice(stage::Canvas* canvas, const std::string& text, stage::Liveness owner) {
+void LockedVideo::ShowNotice(stage::Canvas* canvas, const std::string& text, stage::Liveness owner,
+                             std::function<void()> closed) {
   const stage::Handle<stage::Canvas> where(canvas);
   ThenOpen(
-      [where, text] {
+      [where, text, closed = std::move(closed)] {
         Dialog::DialogNotEnough* notice = Dialog::DialogNotEnough::Create();
-        if (notice == nullptr) return;
+        if (notice == nullptr) {
+          if (closed) closed();
+          return;
+        }
+        if (closed) notice->OnDidHide(closed);
         notice->SetDescription(text);
         if (where) notice->Show(*where);
       },

@@ -34,20 +34,6 @@ class DialogShopTest : public UI::Testing::ShopTest {
     Frame();
     return shop;
   }
-  template <typename T>
-  [[nodiscard]] std::vector<T*> Shown() const {
-    return canvas_->GetObject().GetComponentsInChildren<T>(true);
-  }
-  [[nodiscard]] bool HasLine(const std::string& fragment) const {
-    return std::any_of(journal_.begin(), journal_.end(),
-                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
-  }
-  // Runs the video request until the ad service shows the video, then answers it.
-  void WatchVideo(AdsResult result) {
-    Frames(30);
-    ads_->Answer(result);
-    Frames(2);
-  }
   // Lets the coins or gems fly into the bar and the next dialog fade in.
   void Settle() { Frames(60); }
 };

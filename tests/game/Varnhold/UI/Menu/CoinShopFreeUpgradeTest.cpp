@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "Varnhold/Dialog/Common/DialogLockScreen.h"
@@ -22,14 +21,6 @@ class CoinShopFreeUpgradeTest : public ShopTest {
     tile.canvasDialog = canvas_;
     return tile;
   }
-  [[nodiscard]] bool HasLine(const std::string& fragment) const {
-    return std::any_of(journal_.begin(), journal_.end(),
-                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
-  }
-  template <typename T>
-  [[nodiscard]] std::vector<T*> Shown() const {
-    return canvas_->GetObject().GetComponentsInChildren<T>(true);
-  }
 };
 
 TEST_F(CoinShopFreeUpgradeTest, AVideoGivesTheNextAmountAndOffersTheOneAfter) {
@@ -39,9 +30,8 @@ TEST_F(CoinShopFreeUpgradeTest, AVideoGivesTheNextAmountAndOffersTheOneAfter) {
   journal_.clear();
   tile.OnAdsButtonClicked();
   EXPECT_EQ(Shown<Dialog::DialogLockScreen>().size(), 1U);
-  Frames(30);
-  ads_->Answer(AdsResult::ShowSuccess);
-  Frames(4);
+  WatchVideo(AdsResult::ShowSuccess);
+  Frames(2);
   EXPECT_EQ(store_->Coins(), 1000);
   EXPECT_EQ(freeData_->FreeCoinsAds(), 1);
   EXPECT_TRUE(HasLine("category=display_upgrade"));

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
 #include "Varnhold/Manager/Ads/AdsResult.h"
 #include "game/Varnhold/UI/Menu/ShopWorld.h"
 
@@ -13,13 +10,7 @@ namespace {
 
 using Manager::AdsResult;
 
-class GemShopFreeBoosterTest : public ShopTest {
- protected:
-  [[nodiscard]] bool HasLine(const std::string& fragment) const {
-    return std::any_of(journal_.begin(), journal_.end(),
-                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
-  }
-};
+using GemShopFreeBoosterTest = ShopTest;
 
 TEST_F(GemShopFreeBoosterTest, AVideoGivesTheCataloguesFreeGemsUnderThePanelsCategory) {
   store_->SetGems(0);
@@ -27,9 +18,7 @@ TEST_F(GemShopFreeBoosterTest, AVideoGivesTheCataloguesFreeGemsUnderThePanelsCat
   EXPECT_EQ(tile.amountText->GetText(), "+5");
   journal_.clear();
   tile.OnAdsButtonClicked();
-  Frames(3);
-  ads_->Answer(AdsResult::ShowSuccess);
-  Frames(2);
+  WatchVideo(AdsResult::ShowSuccess);
   EXPECT_EQ(store_->Gems(), 5);
   EXPECT_EQ(freeData_->FreeGemsAds(), 1) << "counted against the allowance the shop's tile shares";
   EXPECT_TRUE(HasLine("category=display_menu"));

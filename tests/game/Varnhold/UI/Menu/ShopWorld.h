@@ -3,9 +3,12 @@
 // level progress, and an advertising service the test answers.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Varnhold/Manager/Ads/AdsResult.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/FreeDataManager.h"
@@ -33,6 +36,21 @@ class ShopTest : public Dialog::Testing::MenuDialogsTest {
     tile.amountText = &object.AddChild("Amount").AddComponent<stage::Text>();
     Frame();
     return tile;
+  }
+  // Runs the video request until the ad service shows the video, then answers it.
+  void WatchVideo(Manager::AdsResult result) {
+    Frames(30);
+    ads_->Answer(result);
+    Frames(2);
+  }
+  // The dialogs of class T on the dialog canvas.
+  template <typename T>
+  [[nodiscard]] std::vector<T*> Shown() const {
+    return canvas_->GetObject().GetComponentsInChildren<T>(true);
+  }
+  [[nodiscard]] bool HasLine(const std::string& fragment) const {
+    return std::any_of(journal_.begin(), journal_.end(),
+                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
   }
 
   Manager::NullConfigManager* remoteConfig_ = nullptr;
