@@ -5,6 +5,7 @@
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
+#include "stage/core/Transform.h"
 #include "stage/ui/Image.h"
 
 namespace Content::Menu {
@@ -13,15 +14,19 @@ namespace {
 constexpr stage::Vector2 kCardSize{220.0F, 190.0F};
 constexpr float kBattleMargin = 12.0F;
 
-// The bar shows what a video gave and takes no taps: a battle opens no shop.
+// The bar only shows what a video gave: a battle opens no shop, so no "+" signs and no handler
+// behind its buttons; its plates are opaque, for it passes over the battle's own counters.
 void MakeReadOnly(Varnhold::UI::GemBar& bar) {
   for (auto* plus : {&bar.gemPlus, &bar.coinPlus}) {
     if (*plus) (*plus)->SetActive(false);
     *plus = nullptr;
   }
-  for (auto* button : {&bar.gemButton, &bar.coinButton}) {
-    if (*button) (*button)->SetInteractable(false);
-    *button = nullptr;
+  bar.gemButton = nullptr;
+  bar.coinButton = nullptr;
+  for (const char* pill : {"Gems", "Coins"}) {
+    if (stage::Transform* body = bar.GetTransform().Find(pill)) {
+      if (auto* plate = body->GetObject().GetComponent<stage::Image>()) plate->SetColor(kPlate.WithAlpha(1.0F));
+    }
   }
 }
 
@@ -59,10 +64,14 @@ Varnhold::UI::GemShopFreeGamePlay& BuildBattleFreeGemsTile(stage::Object& hud, s
   (void)PaintFreeGemsCard(card.GetObject(), tile);
   Varnhold::UI::GemBar& bar = CurrencyBar(dialogs.GetObject());
   MakeReadOnly(bar);
-  // At rest just above the top edge, over the tile's corner; it slides down into sight.
+  // At rest above the top edge in the middle; it slides down into sight exactly over the row of
+  // the battle's own counters, which the lock screen dims meanwhile.
   auto* rect = bar.GetObject().GetComponent<stage::RectTransform>();
-  rect->SetAnchors(topLeft, topLeft);
-  rect->SetAnchoredPosition({kBattleMargin + rect->SizeDelta().x * 0.5F, rect->SizeDelta().y * 0.5F + 2.0F});
+  const stage::Vector2 top{0.5F, 1.0F};
+  const float height = rect->SizeDelta().y;
+  rect->SetAnchors(top, top);
+  rect->SetAnchoredPosition(
+      {0.0F, Varnhold::UI::GemShopFreeGamePlay::kSlideHeights * height - kBattleMargin - height * 0.5F});
   bar.GetObject().SetActive(false);
   tile.canvasDialog = &dialogs;
   tile.gemBar = &bar;

@@ -1,6 +1,7 @@
 // Dialog templates on a real offscreen screen: a fresh engine with render, UI and tweens on the
 // virtual clock, the template service holding the given dialog templates, a dialog canvas, taps
-// by screen position and PNG screenshots into the test's temporary folder.
+// by screen position and PNG screenshots into the test's temporary folder. SizedDialogScreenTest
+// runs the same on both screens the game is checked on, over the services most dialogs read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,18 +9,27 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "game/Varnhold/Dialog/ShowNewDialog.h"
 #include "Content/LaunchArt.h"
+#include "Varnhold/Manager/Config/ConfigDefaults.h"
+#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Varnhold/Manager/Storage/DefaultDataManager.h"
+#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
+#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/core/Engine.h"
 #include "stage/core/Object.h"
 #include "stage/core/Transform.h"
+#include "stage/locale/Localization.h"
+#include "stage/prefs/PreferenceStore.h"
 #include "stage/render/InputQueue.h"
 #include "stage/render/OffscreenBackend.h"
 #include "stage/render/RenderSystem.h"
@@ -132,6 +142,66 @@ class DialogScreenTest : public ::testing::Test {
   stage::Canvas* canvas_ = nullptr;
   int screenWidthPx_ = 0;
   int screenHeightPx_ = 0;
+};
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+// The reference screen and a wide phone.
+inline const auto kScreenSizes = ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080});
+
+// "1280x720": the test's name suffix.
+inline std::string ScreenSizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// A dialog screen test at each screen size (`INSTANTIATE_TEST_SUITE_P(Screens, T, kScreenSizes,
+// ScreenSizeName)`), in English, over in-memory preferences, an in-memory data store and the
+// built-in remote configuration; the language and preferences are put back afterwards.
+class SizedDialogScreenTest : public DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  template <typename Register>
+  void StartSized(Register registerTemplates) {
+    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
+    stage::Localization::Main().SetLocale("en");
+    Start(GetParam().width, GetParam().height, std::move(registerTemplates));
+  }
+  void TearDown() override {
+    DialogScreenTest::TearDown();
+    stage::Localization::Main().SetLocale("en");
+    Varnhold::Manager::PlayerPrefs::Use(nullptr);
+  }
+  // Registers the service made of `args` once its own start has succeeded.
+  template <typename T, typename... Args>
+  T& RegisterStarted(Args&&... args) {
+    auto service = std::make_unique<T>(std::forward<Args>(args)...);
+    EXPECT_TRUE(service->Initialize().Result()) << typeid(T).name();
+    T& registered = *service;
+    Varnhold::Manager::ServiceLocator::Register<T>(std::move(service));
+    return registered;
+  }
+  // Hands the configuration to the service registry, for the dialogs that resolve it.
+  void RegisterConfig() { Varnhold::Manager::ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(configOwned_)); }
+  // On the screen, and its window at least that share of the screen's height.
+  void ExpectReadable(const stage::Component& dialog, float heightShare) const {
+    ExpectOnScreen(dialog);
+    EXPECT_GT(WindowOf(dialog).h, static_cast<float>(GetParam().height) * heightShare) << "large enough to read";
+  }
+
+ private:
+  static std::unique_ptr<Varnhold::Manager::NullConfigManager> DefaultConfig() {
+    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
+    Varnhold::Manager::ConfigDefaults::Register(*config);
+    return config;
+  }
+  std::unique_ptr<Varnhold::Manager::NullConfigManager> configOwned_ = DefaultConfig();
+
+ protected:
+  // Read by the services under test; owned by the registry once RegisterConfig has run.
+  Varnhold::Manager::NullConfigManager* config_ = configOwned_.get();
+  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
 };
 
 }  // namespace Content::Testing

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "Content/SmallDialogTemplates.h"
@@ -14,19 +13,13 @@
 #include "Varnhold/Dialog/Battle/DialogVictory.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryAnim.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryTutorial.h"
-#include "Varnhold/Manager/Config/ConfigDefaults.h"
-#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/BonusManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 #include "Varnhold/Manager/PlayerData/VipDataManager.h"
-#include "Varnhold/Manager/Storage/DefaultDataManager.h"
-#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "stage/base/Clock.h"
 #include "stage/locale/Localization.h"
-#include "stage/prefs/PreferenceStore.h"
 
 namespace Content::Dialogs {
 namespace {
@@ -38,18 +31,10 @@ using Varnhold::Dialog::DialogVictoryAnim;
 using Varnhold::Dialog::DialogVictoryTutorial;
 using Varnhold::Manager::ServiceLocator;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class BattleDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class BattleDialogTemplatesTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    stage::Localization::Main().SetLocale("en");
-    Varnhold::Manager::ConfigDefaults::Register(config_);
-    Start(GetParam().width, GetParam().height, [] {
+    StartSized([] {
       RegisterSmallDialogTemplates();
       RegisterBattleDialogTemplates();
       auto templates = BattleDialogTemplates();
@@ -57,35 +42,14 @@ class BattleDialogTemplatesTest : public Testing::DialogScreenTest, public ::tes
       return templates;
     });
   }
-  void TearDown() override {
-    DialogScreenTest::TearDown();
-    stage::Localization::Main().SetLocale("en");
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
-  }
   void RegisterServices() override {
-    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, config_);
-    ASSERT_TRUE(store->Initialize().Result());
-    store->SetGems(40);
-    ServiceLocator::Register<Varnhold::Manager::DefaultStoreManager>(std::move(store));
-    auto levels = std::make_unique<Varnhold::Manager::DefaultLevelStoreManager>(data_, config_);
-    ASSERT_TRUE(levels->Initialize().Result());
-    levels->Setlevel(3);
-    ServiceLocator::Register<Varnhold::Manager::DefaultLevelStoreManager>(std::move(levels));
-    auto track = std::make_unique<Varnhold::Manager::VipDataManager>(data_);
-    ASSERT_TRUE(track->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::VipDataManager>(std::move(track));
-    auto bonuses = std::make_unique<Varnhold::Manager::BonusManager>(data_);
-    ASSERT_TRUE(bonuses->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::BonusManager>(std::move(bonuses));
+    RegisterStarted<Varnhold::Manager::DefaultStoreManager>(data_, *config_).SetGems(40);
+    RegisterStarted<Varnhold::Manager::DefaultLevelStoreManager>(data_, *config_).Setlevel(3);
+    RegisterStarted<Varnhold::Manager::VipDataManager>(data_);
+    RegisterStarted<Varnhold::Manager::BonusManager>(data_);
   }
   void Shoot(const std::string& name) { ShootSized("battle_dialog_" + name); }
-  void ExpectReadable(const stage::Component& dialog) const {
-    ExpectOnScreen(dialog);
-    EXPECT_GT(WindowOf(dialog).h, static_cast<float>(GetParam().height) * 0.2F) << "large enough to read";
-  }
-
-  Varnhold::Manager::NullConfigManager config_;
-  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
+  void ExpectReadable(const stage::Component& dialog) const { SizedDialogScreenTest::ExpectReadable(dialog, 0.2F); }
 };
 
 TEST_P(BattleDialogTemplatesTest, TheVictoryDialogShowsItsRewardsAndItsNextButtonTakesTheTap) {
@@ -153,11 +117,7 @@ TEST_P(BattleDialogTemplatesTest, TheResultBannersAndTheTutorialEndAreOnScreen) 
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BattleDialogTemplatesTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BattleDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Dialogs

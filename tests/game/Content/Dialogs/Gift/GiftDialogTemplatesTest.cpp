@@ -12,8 +12,6 @@
 
 #include "Varnhold/Dialog/Gift/DialogSubscriptionDouble.h"
 #include "Varnhold/Dialog/Gift/DialogSubscriptionGift.h"
-#include "Varnhold/Manager/Config/ConfigDefaults.h"
-#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
 #include "Varnhold/Manager/PlayerData/HourlyDataManager.h"
@@ -23,12 +21,10 @@
 #include "Content/LaunchBuilders.h"
 #include "Varnhold/Manager/Storage/DefaultDataManager.h"
 #include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "Varnhold/Manager/Analytics/AnalyticsManager.h"
 #include "stage/core/SceneManager.h"
 #include "stage/locale/Localization.h"
-#include "stage/prefs/PreferenceStore.h"
 #include "stage/sdk/NetworkReachability.h"
 
 namespace Content::Dialogs {
@@ -69,47 +65,25 @@ class NoticeRecorder final : public Varnhold::Manager::INotificationManager {
   std::vector<std::string>& journal_;
 };
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class GiftDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class GiftDialogTemplatesTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    stage::Localization::Main().SetLocale("en");
-    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
-    Varnhold::Manager::ConfigDefaults::Register(*config);
-    config_ = config.get();
-    configOwned_ = std::move(config);
-    Start(GetParam().width, GetParam().height, [] {
+    StartSized([] {
       RegisterGiftDialogTemplates();
       return GiftDialogTemplates();
     });
   }
   void TearDown() override {
-    DialogScreenTest::TearDown();
+    SizedDialogScreenTest::TearDown();
     stage::NetworkReachability::SimulateOffline(false);
-    stage::Localization::Main().SetLocale("en");
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
   }
   void RegisterServices() override {
     using namespace Varnhold::Manager;
-    auto boosters = std::make_unique<DefaultBoosterStoreManager>(data_);
-    ASSERT_TRUE(boosters->Initialize().Result());
-    boosters_ = boosters.get();
-    ServiceLocator::Register<DefaultBoosterStoreManager>(std::move(boosters));
-    auto store = std::make_unique<DefaultStoreManager>(data_, *config_);
-    ASSERT_TRUE(store->Initialize().Result());
-    store_ = store.get();
-    ServiceLocator::Register<DefaultStoreManager>(std::move(store));
-    auto vip = std::make_unique<VipDataManager>(data_);
-    ASSERT_TRUE(vip->Initialize().Result());
-    vip_ = vip.get();
-    ServiceLocator::Register<VipDataManager>(std::move(vip));
+    boosters_ = &RegisterStarted<DefaultBoosterStoreManager>(data_);
+    store_ = &RegisterStarted<DefaultStoreManager>(data_, *config_);
+    vip_ = &RegisterStarted<VipDataManager>(data_);
     ServiceLocator::Register<NameRecorder>(std::make_unique<NameRecorder>(journal_));
-    ServiceLocator::Register<NullConfigManager>(std::move(configOwned_));
+    RegisterConfig();
     ServiceLocator::Register<DataManager>(std::make_unique<DefaultDataManager>(std::make_unique<LocalSecondDataStorage>()));
     ServiceLocator::Register<NoticeRecorder>(std::make_unique<NoticeRecorder>(journal_));
     stage::Object::Create("Manager").AddComponent<HourlyDataManager>(Launch::HourlyRewardChain());
@@ -120,9 +94,6 @@ class GiftDialogTemplatesTest : public Testing::DialogScreenTest, public ::testi
                                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
   }
 
-  std::unique_ptr<Varnhold::Manager::NullConfigManager> configOwned_;
-  Varnhold::Manager::NullConfigManager* config_ = nullptr;
-  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
   Varnhold::Manager::DefaultBoosterStoreManager* boosters_ = nullptr;
   Varnhold::Manager::DefaultStoreManager* store_ = nullptr;
   Varnhold::Manager::VipDataManager* vip_ = nullptr;
@@ -268,11 +239,7 @@ TEST_P(GiftDialogTemplatesTest, TheHourlyChainIsTakenFreeThenByVideoAndRenewsWit
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GiftDialogTemplatesTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, GiftDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Dialogs

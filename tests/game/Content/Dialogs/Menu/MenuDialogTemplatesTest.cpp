@@ -14,19 +14,13 @@
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMoreCoins.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
-#include "Varnhold/Manager/Config/ConfigDefaults.h"
-#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/FreeDataManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
-#include "Varnhold/Manager/Storage/DefaultDataManager.h"
-#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "stage/core/Application.h"
 #include "stage/locale/Localization.h"
-#include "stage/prefs/PreferenceStore.h"
 
 namespace Content::Dialogs {
 namespace {
@@ -37,59 +31,30 @@ using Varnhold::Dialog::DialogWatchMore;
 using Varnhold::Dialog::DialogWatchMoreCoins;
 using Varnhold::Manager::ServiceLocator;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class MenuDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class MenuDialogTemplatesTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    stage::Localization::Main().SetLocale("en");
     stage::Application::SetVersionName("1.4.0");
-    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
-    Varnhold::Manager::ConfigDefaults::Register(*config);
-    config_ = config.get();
-    config_owned_ = std::move(config);
-    Start(GetParam().width, GetParam().height, [] {
+    StartSized([] {
       RegisterMenuDialogTemplates();
       return MenuDialogTemplates();
     });
   }
   void TearDown() override {
-    DialogScreenTest::TearDown();
-    stage::Localization::Main().SetLocale("en");
+    SizedDialogScreenTest::TearDown();
     stage::Application::Reset();
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
   }
   void RegisterServices() override {
     ServiceLocator::Register<Varnhold::Manager::DefaultAudioManager>(
         std::make_unique<Varnhold::Manager::DefaultAudioManager>(data_));
-    auto boosters = std::make_unique<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
-    ASSERT_TRUE(boosters->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::DefaultBoosterStoreManager>(std::move(boosters));
-    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, *config_);
-    ASSERT_TRUE(store->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::DefaultStoreManager>(std::move(store));
-    auto levels = std::make_unique<Varnhold::Manager::DefaultLevelStoreManager>(data_, *config_);
-    ASSERT_TRUE(levels->Initialize().Result());
-    levels->Setlevel(5);
-    ServiceLocator::Register<Varnhold::Manager::DefaultLevelStoreManager>(std::move(levels));
-    auto free = std::make_unique<Varnhold::Manager::FreeDataManager>(data_);
-    ASSERT_TRUE(free->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::FreeDataManager>(std::move(free));
-    ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(config_owned_));
+    RegisterStarted<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
+    RegisterStarted<Varnhold::Manager::DefaultStoreManager>(data_, *config_);
+    RegisterStarted<Varnhold::Manager::DefaultLevelStoreManager>(data_, *config_).Setlevel(5);
+    RegisterStarted<Varnhold::Manager::FreeDataManager>(data_);
+    RegisterConfig();
   }
   void Shoot(const std::string& name) { ShootSized("menu_dialog_" + name); }
-  void ExpectOnScreen(const stage::Component& dialog) const {
-    DialogScreenTest::ExpectOnScreen(dialog);
-    EXPECT_GT(WindowOf(dialog).h, static_cast<float>(GetParam().height) * 0.45F) << "large enough to read";
-  }
-
-  std::unique_ptr<Varnhold::Manager::NullConfigManager> config_owned_;
-  Varnhold::Manager::NullConfigManager* config_ = nullptr;
-  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
+  void ExpectOnScreen(const stage::Component& dialog) const { ExpectReadable(dialog, 0.45F); }
 };
 
 TEST_P(MenuDialogTemplatesTest, TheSettingsDialogIsWiredAndItsSwitchesAnswerTaps) {
@@ -177,11 +142,7 @@ TEST_P(MenuDialogTemplatesTest, TheShopShowsBothSectionsAndItsTilesAnswerTaps) {
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuDialogTemplatesTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MenuDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Dialogs

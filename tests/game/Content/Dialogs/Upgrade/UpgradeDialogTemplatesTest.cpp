@@ -11,16 +11,9 @@
 #include "Varnhold/Dialog/Upgrade/DialogEmpire.h"
 #include "Varnhold/Dialog/Upgrade/DialogSkins.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
-#include "Varnhold/Manager/Config/ConfigDefaults.h"
-#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultStoreManager.h"
-#include "Varnhold/Manager/Storage/DefaultDataManager.h"
-#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "game/Varnhold/Dialog/Upgrade/FakeSkinManager.h"
-#include "stage/locale/Localization.h"
-#include "stage/prefs/PreferenceStore.h"
 
 namespace Content::Dialogs {
 namespace {
@@ -29,35 +22,19 @@ using Varnhold::Dialog::DialogEmpire;
 using Varnhold::Dialog::DialogSkins;
 using Varnhold::Manager::ServiceLocator;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class UpgradeDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class UpgradeDialogTemplatesTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    stage::Localization::Main().SetLocale("en");
-    Start(GetParam().width, GetParam().height, [] {
+    StartSized([] {
       RegisterUpgradeDialogTemplates();
       return UpgradeDialogTemplates();
     });
   }
-  void TearDown() override {
-    DialogScreenTest::TearDown();
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
-  }
   void RegisterServices() override {
-    auto config = std::make_unique<Varnhold::Manager::NullConfigManager>();
-    Varnhold::Manager::ConfigDefaults::Register(*config);
     ServiceLocator::Register<Varnhold::Manager::DefaultAudioManager>(
         std::make_unique<Varnhold::Manager::DefaultAudioManager>(data_));
-    auto store = std::make_unique<Varnhold::Manager::DefaultStoreManager>(data_, *config);
-    ASSERT_TRUE(store->Initialize().Result());
-    store->SetCoins(12000);
-    ServiceLocator::Register<Varnhold::Manager::DefaultStoreManager>(std::move(store));
-    ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(config));
+    RegisterStarted<Varnhold::Manager::DefaultStoreManager>(data_, *config_).SetCoins(12000);
+    RegisterConfig();
     auto skins = std::make_unique<Varnhold::Dialog::Testing::FakeSkinManager>();
     // Four looks of the first tier, as the skin service lists the Sword's.
     skins->unitNames = {"Level0", "egypt0", "ice0", "japan0"};
@@ -66,7 +43,6 @@ class UpgradeDialogTemplatesTest : public Testing::DialogScreenTest, public ::te
   }
   void Shoot(const std::string& name) { ShootSized("upgrade_dialog_" + name); }
 
-  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
   Varnhold::Dialog::Testing::NoSkills skills_;
 };
 
@@ -103,8 +79,7 @@ TEST_P(UpgradeDialogTemplatesTest, TheEmpireDialogShowsTheBaseThenRomeByATap) {
   EXPECT_FALSE(log_.Sink().Contains("Could not load texture"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, UpgradeDialogTemplatesTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, UpgradeDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Dialogs
