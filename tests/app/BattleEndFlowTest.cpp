@@ -4,10 +4,7 @@
 // offscreen on its way for review.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "Content/LaunchContent.h"
@@ -19,13 +16,12 @@
 #include "Varnhold/UI/Battle/CreateButton.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
+#include "app/GameSessionFixture.h"
 #include "app/varnhold/BattleSimulation.h"
 #include "app/varnhold/GameSession.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Liveness.h"
-#include "stage/base/Log.h"
 #include "stage/core/SceneManager.h"
-#include "stage/prefs/PreferenceStore.h"
 
 namespace varnhold {
 namespace {
@@ -35,41 +31,27 @@ using Varnhold::Manager::ServiceLocator;
 using Varnhold::Manager::StoreManager;
 using Varnhold::UI::LevelScene;
 
-constexpr long kFrameLimit = 60L * 60L;
-
-class BattleEndFlowTest : public ::testing::Test {
+class BattleEndFlowTest : public GameSessionTest {
  protected:
-  BattleEndFlowTest()
-      : dataDirectory_(std::filesystem::temp_directory_path() /
-                       ("varnhold-battle-end-" + std::to_string(getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(dataDirectory_);
-    std::filesystem::create_directories(dataDirectory_);
-  }
-  ~BattleEndFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
+  BattleEndFlowTest() : GameSessionTest("varnhold-battle-end-") {}
 
   // Starts the game, opens level 3 with coins for exactly one more battle, waits until the battle
   // runs, then hands over to `play`.
-  void PlayLevel(bool offscreen, const std::function<void(GameSession&, stage::VirtualClock&)>& play) {
-    stage::ScopedVirtualClock clock;
-    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
-    ASSERT_TRUE(preferences) << preferences.Error();
+  void PlayLevel(bool offscreen, const Play& play) {
     GameSessionSettings settings;
-    settings.dataDirectory = dataDirectory_;
-    settings.headless = true;
     settings.offscreen = offscreen;
-    GameSession session(std::move(settings), std::move(preferences).Value());
-    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] { return session.LeftTheLauncher(); });
-    ASSERT_TRUE(session.LeftTheLauncher());
-    auto& levels = ServiceLocator::Resolve<LevelStoreManager>();
-    levels.SetIsPlayingTutorial(false);
-    levels.Setlevel(3);
-    ServiceLocator::Resolve<StoreManager>().SetCoins(levels.GetLevelCost());
-    session.Engine().Scenes().LoadScene(Content::kLevelScene);
-    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [] { return BattleSimulation::BattleRunning(); });
-    ASSERT_NE(LevelScene::Instance(), nullptr);
-    (void)session.RunHeadless(clock.Clock(), 240);  // four seconds of battle
-    play(session, clock.Clock());
+    RunGame(std::move(settings), [&](GameSession& session, stage::VirtualClock& clock) {
+      ASSERT_TRUE(session.LeftTheLauncher());
+      auto& levels = ServiceLocator::Resolve<LevelStoreManager>();
+      levels.SetIsPlayingTutorial(false);
+      levels.Setlevel(3);
+      ServiceLocator::Resolve<StoreManager>().SetCoins(levels.GetLevelCost());
+      session.Engine().Scenes().LoadScene(Content::kLevelScene);
+      (void)session.RunHeadless(clock, kFrameLimit, [] { return BattleSimulation::BattleRunning(); });
+      ASSERT_NE(LevelScene::Instance(), nullptr);
+      (void)session.RunHeadless(clock, 240);  // four seconds of battle
+      play(session, clock);
+    });
   }
   template <typename T>
   static T* Showing() {
@@ -85,9 +67,6 @@ class BattleEndFlowTest : public ::testing::Test {
     const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
     EXPECT_TRUE(session.Render().SaveScreenshot(path.string())) << path;
   }
-
-  std::filesystem::path dataDirectory_;
-  stage::ScopedLogCapture log_;
 };
 
 TEST_F(BattleEndFlowTest, AWonLevelShowsTheVictoryAndNextLeadsToTheMainMenu) {

@@ -3,14 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/GameSessionFixture.h"
 #include "app/varnhold/GameSession.h"
 #include "game/Varnhold/Manager/Startup/StartupLog.h"
 #include "Varnhold/Manager/Storage/DataManager.h"
@@ -33,45 +31,32 @@ using Varnhold::Manager::PlayerPrefs;
 using Varnhold::Manager::SceneLoader;
 using Varnhold::Manager::ServiceLocator;
 
-constexpr long kFrameLimit = 60L * 60L;
-
-class StartupFlowTest : public ::testing::Test {
+class StartupFlowTest : public GameSessionTest {
  protected:
-  StartupFlowTest()
-      : dataDirectory_(std::filesystem::temp_directory_path() /
-                       ("varnhold-startup-" + std::to_string(getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(dataDirectory_);
-    std::filesystem::create_directories(dataDirectory_);
+  StartupFlowTest() : GameSessionTest("varnhold-startup-") {
     stage::Application::SetVersionName("1.4.2");
     stage::Application::SetVersionCode(42);
   }
-  ~StartupFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
-
-  using AtEnd = std::function<void(GameSession& session, stage::VirtualClock& clock)>;
 
   // One run of the game until the launcher has handed over to another screen; `atEnd` looks at
   // (or plays on) the running game before it shuts down. Gives the screen reached.
-  std::string Launch(const AtEnd& atEnd = {}) {
-    stage::ScopedVirtualClock clock;
-    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
-    EXPECT_TRUE(preferences) << preferences.Error();
-    if (!preferences) return {};
+  std::string Launch(const Play& atEnd = {}) {
     GameSessionSettings settings;
-    settings.dataDirectory = dataDirectory_;
-    settings.headless = true;
     settings.standInArguments = arguments_;
-    GameSession session(std::move(settings), std::move(preferences).Value());
     progresses_.clear();
-    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
-      const float progress = ServiceLocator::InitializationProgress();
-      if (progresses_.empty() || progresses_.back() != progress) progresses_.push_back(progress);
-      return session.LeftTheLauncher();
-    });
-    if (atEnd) atEnd(session, clock.Clock());
-    return session.ActiveSceneName();
+    std::string reached;
+    RunGame(
+        std::move(settings),
+        [&](GameSession& session, stage::VirtualClock& clock) {
+          if (atEnd) atEnd(session, clock);
+          reached = session.ActiveSceneName();
+        },
+        [this] {
+          const float progress = ServiceLocator::InitializationProgress();
+          if (progresses_.empty() || progresses_.back() != progress) progresses_.push_back(progress);
+        });
+    return reached;
   }
-
 
   // The index of the first log line that starts with the text, or npos.
   [[nodiscard]] std::size_t FirstLogLine(const std::string& start) {
@@ -82,9 +67,7 @@ class StartupFlowTest : public ::testing::Test {
     return std::string::npos;
   }
 
-  std::filesystem::path dataDirectory_;
   std::vector<std::string> arguments_;
-  stage::ScopedLogCapture log_;
   std::vector<float> progresses_;
 };
 

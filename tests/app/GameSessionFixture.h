@@ -1,0 +1,62 @@
+// The whole game in a test, headless on the virtual clock: a data directory of the test's own,
+// fresh at the start and removed at the end, the game opened on it and run until the launcher has
+// handed over to another screen, and the log captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/varnhold/GameSession.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+#include "stage/prefs/PreferenceStore.h"
+
+namespace varnhold {
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  static constexpr long kFrameLimit = 60L * 60L;
+
+  using Play = std::function<void(GameSession& session, stage::VirtualClock& clock)>;
+
+  // The data directory is named after `prefix`, the process and the test.
+  explicit GameSessionTest(const std::string& prefix)
+      : dataDirectory_(std::filesystem::temp_directory_path() /
+                       (prefix + std::to_string(getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dataDirectory_);
+    std::filesystem::create_directories(dataDirectory_);
+  }
+  ~GameSessionTest() override { std::filesystem::remove_all(dataDirectory_); }
+
+  // One run of the game with `settings` (headless, on the test's data directory) until the
+  // launcher has handed over, `eachFrame` looking on at every frame of it; then `play` looks at
+  // (or plays on) the running game before it shuts down.
+  void RunGame(GameSessionSettings settings, const Play& play, const std::function<void()>& eachFrame = {}) {
+    stage::ScopedVirtualClock clock;
+    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
+    if (!preferences) {
+      ADD_FAILURE() << preferences.Error();
+      return;
+    }
+    settings.dataDirectory = dataDirectory_;
+    settings.headless = true;
+    GameSession session(std::move(settings), std::move(preferences).Value());
+    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
+      if (eachFrame) eachFrame();
+      return session.LeftTheLauncher();
+    });
+    if (play) play(session, clock.Clock());
+  }
+
+  std::filesystem::path dataDirectory_;
+  stage::ScopedLogCapture log_;
+};
+
+}  // namespace varnhold
