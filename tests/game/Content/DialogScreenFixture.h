@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "game/Varnhold/Dialog/ShowNewDialog.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 #include "Content/LaunchArt.h"
 #include "Varnhold/Manager/Config/ConfigDefaults.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
@@ -175,12 +175,8 @@ class SizedDialogScreenTest : public DialogScreenTest, public ::testing::WithPar
   }
   // Registers the service made of `args` once its own start has succeeded.
   template <typename T, typename... Args>
-  T& RegisterStarted(Args&&... args) {
-    auto service = std::make_unique<T>(std::forward<Args>(args)...);
-    EXPECT_TRUE(service->Initialize().Result()) << typeid(T).name();
-    T& registered = *service;
-    Varnhold::Manager::ServiceLocator::Register<T>(std::move(service));
-    return registered;
+  static T& RegisterStarted(Args&&... args) {
+    return Varnhold::Manager::Testing::RegisterStarted<T>(std::forward<Args>(args)...);
   }
   // Hands the configuration to the service registry, for the dialogs that resolve it.
   void RegisterConfig() { Varnhold::Manager::ServiceLocator::Register<Varnhold::Manager::NullConfigManager>(std::move(configOwned_)); }

@@ -10,6 +10,7 @@
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 #include "stage/core/Application.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Time.h"
@@ -100,10 +101,7 @@ void SmallDialogsTest::SetUp() {
   stage::TweenManager::Main().AttachTo(*engine_);
   stage::Application::SetUrlOpener([this](const std::string& url) { journal_.push_back("open " + url); });
 
-  auto store = std::make_unique<Manager::DefaultStoreManager>(data_, config_);
-  ASSERT_TRUE(store->Initialize().Result());
-  store_ = store.get();
-  ServiceLocator::Register<Manager::DefaultStoreManager>(std::move(store));
+  store_ = &Manager::Testing::RegisterStarted<Manager::DefaultStoreManager>(data_, config_);
   ServiceLocator::Register<RecordingAnalytics>(std::make_unique<RecordingAnalytics>(journal_));
   ServiceLocator::Register<RecordingAudio>(std::make_unique<RecordingAudio>(journal_));
 

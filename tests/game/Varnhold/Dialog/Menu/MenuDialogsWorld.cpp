@@ -4,6 +4,7 @@
 
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 #include "stage/locale/Localization.h"
 
 namespace Varnhold::Dialog::Testing {
@@ -11,10 +12,7 @@ namespace Varnhold::Dialog::Testing {
 void MenuDialogsTest::SetUp() {
   stage::Localization::Main().SetLocale("en");
   SmallDialogsTest::SetUp();
-  auto boosters = std::make_unique<Manager::DefaultBoosterStoreManager>(data_);
-  ASSERT_TRUE(boosters->Initialize().Result());
-  boosters_ = boosters.get();
-  Manager::ServiceLocator::Register<Manager::DefaultBoosterStoreManager>(std::move(boosters));
+  boosters_ = &Manager::Testing::RegisterStarted<Manager::DefaultBoosterStoreManager>(data_);
 }
 
 void MenuDialogsTest::TearDown() {

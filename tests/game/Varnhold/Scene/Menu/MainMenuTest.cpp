@@ -15,6 +15,7 @@
 #include "Varnhold/Manager/Scenes/DefaultSceneLoader.h"
 #include "Varnhold/Manager/Scenes/Loading.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 #include "Varnhold/Manager/Storage/SaveKeys.h"
 #include "Varnhold/Scene/Menu/UpgradeSceneArrival.h"
 #include "game/Varnhold/UI/Menu/MenuWorld.h"
@@ -77,10 +78,7 @@ class MainMenuTest : public UI::Testing::MenuTest {
     auto record = stage::ParseJson(data_.GetString(std::string(Manager::SaveKeys::kStoreManager), "{}")).Value();
     record["Session"] = session - 1;
     data_.SetString(std::string(Manager::SaveKeys::kStoreManager), stage::DumpCompact(record));
-    auto store = std::make_unique<Manager::DefaultStoreManager>(data_, config_);
-    ASSERT_TRUE(store->Initialize().Result());
-    store_ = store.get();
-    ServiceLocator::Register<Manager::DefaultStoreManager>(std::move(store));
+    store_ = &Manager::Testing::RegisterStarted<Manager::DefaultStoreManager>(data_, config_);
   }
 
   // The hourly gift as the launch scene leaves it: a fresh chain whose first slot is free.

@@ -8,6 +8,7 @@
 #include "Varnhold/Manager/Ads/NullAds.h"
 #include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 #include "stage/core/Object.h"
 #include "stage/core/SceneManager.h"
 #include "stage/core/Templates.h"
@@ -76,18 +77,9 @@ void MenuTest::SetUp() {
   Manager::ConfigDefaults::Register(*config);
   auto& configRef = *config;
   ServiceLocator::Register<Manager::NullConfigManager>(std::move(config));
-  auto levels = std::make_unique<Manager::DefaultLevelStoreManager>(data_, configRef);
-  ASSERT_TRUE(levels->Initialize().Result());
-  levels_ = levels.get();
-  ServiceLocator::Register<Manager::DefaultLevelStoreManager>(std::move(levels));
-  auto boosters = std::make_unique<Manager::DefaultBoosterStoreManager>(data_);
-  ASSERT_TRUE(boosters->Initialize().Result());
-  boosters_ = boosters.get();
-  ServiceLocator::Register<Manager::DefaultBoosterStoreManager>(std::move(boosters));
-  auto upgrades = std::make_unique<Manager::DefaultUpgradeManager>(data_);
-  ASSERT_TRUE(upgrades->Initialize().Result());
-  upgrades_ = upgrades.get();
-  ServiceLocator::Register<Manager::DefaultUpgradeManager>(std::move(upgrades));
+  levels_ = &Manager::Testing::RegisterStarted<Manager::DefaultLevelStoreManager>(data_, configRef);
+  boosters_ = &Manager::Testing::RegisterStarted<Manager::DefaultBoosterStoreManager>(data_);
+  upgrades_ = &Manager::Testing::RegisterStarted<Manager::DefaultUpgradeManager>(data_);
   ServiceLocator::Register<Manager::NullAds>(std::make_unique<Manager::NullAds>(configRef));
   journal_.clear();
 }

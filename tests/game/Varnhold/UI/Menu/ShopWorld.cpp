@@ -2,6 +2,7 @@
 
 #include "Varnhold/Manager/Config/ConfigDefaults.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "game/Varnhold/Manager/Startup/RegisterStarted.h"
 
 namespace Varnhold::UI::Testing {
 
@@ -13,14 +14,8 @@ void ShopTest::SetUp() {
   Manager::ConfigDefaults::Register(*config);
   remoteConfig_ = config.get();
   ServiceLocator::Register<Manager::NullConfigManager>(std::move(config));
-  auto free = std::make_unique<Manager::FreeDataManager>(data_);
-  ASSERT_TRUE(free->Initialize().Result());
-  freeData_ = free.get();
-  ServiceLocator::Register<Manager::FreeDataManager>(std::move(free));
-  auto levels = std::make_unique<Manager::DefaultLevelStoreManager>(data_, *remoteConfig_);
-  ASSERT_TRUE(levels->Initialize().Result());
-  levels_ = levels.get();
-  ServiceLocator::Register<Manager::DefaultLevelStoreManager>(std::move(levels));
+  freeData_ = &Manager::Testing::RegisterStarted<Manager::FreeDataManager>(data_);
+  levels_ = &Manager::Testing::RegisterStarted<Manager::DefaultLevelStoreManager>(data_, *remoteConfig_);
   auto ads = std::make_unique<ScriptedAds>();
   ads_ = ads.get();
   ServiceLocator::Register<ScriptedAds>(std::move(ads));
