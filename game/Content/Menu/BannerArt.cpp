@@ -45,7 +45,10 @@ Icon TowerKeep() {
 Icon SkyForge() {
   const Color dusk{0.86F, 0.46F, 0.22F, 1.0F};
   Icon icon{Box({1.5F, 0.5F}, {1.5F, 0.5F}, 0.12F, kInk), Frame(dusk)};
-  for (const float x : {0.5F, 0.9F, 2.2F, 2.6F}) icon.push_back(Disc({x, 0.85F}, 0.22F, Color{1.0F, 0.9F, 0.8F, 1.0F}));
+  // A bank of puffy clouds along the foot, inside the frame.
+  const Color cloud{1.0F, 0.9F, 0.8F, 1.0F};
+  icon.push_back(Capsule({0.2F, 0.88F}, {2.8F, 0.88F}, 0.14F, cloud));
+  for (const float x : {0.35F, 0.75F, 1.1F, 1.9F, 2.25F, 2.65F}) icon.push_back(Disc({x, 0.8F}, 0.13F, cloud));
   icon.push_back(Polygon({{1.1F, 0.42F}, {1.95F, 0.42F}, {1.8F, 0.55F}, {1.62F, 0.58F}, {1.7F, 0.78F},
                           {1.32F, 0.78F}, {1.4F, 0.58F}, {1.2F, 0.52F}},
                          kInk));
