@@ -125,14 +125,15 @@ class DialogScreenTest : public ::testing::Test {
   void ShootSized(const std::string& name) {
     Shoot(name + "_" + std::to_string(screenWidthPx_) + "x" + std::to_string(screenHeightPx_));
   }
-  // The dialog's window lies wholly on the screen.
-  void ExpectOnScreen(const stage::Component& dialog) const {
-    const stage::RectF window = WindowOf(dialog);
-    EXPECT_GE(window.x, 0.0F);
-    EXPECT_GE(window.y, 0.0F);
-    EXPECT_LE(window.x + window.w, static_cast<float>(screenWidthPx_));
-    EXPECT_LE(window.y + window.h, static_cast<float>(screenHeightPx_));
+  // The rectangle (in screen pixels) lies wholly on the screen.
+  void ExpectInside(const stage::RectF& rect) const {
+    EXPECT_GE(rect.x, 0.0F);
+    EXPECT_GE(rect.y, 0.0F);
+    EXPECT_LE(rect.x + rect.w, static_cast<float>(screenWidthPx_));
+    EXPECT_LE(rect.y + rect.h, static_cast<float>(screenHeightPx_));
   }
+  // The dialog's window lies wholly on the screen.
+  void ExpectOnScreen(const stage::Component& dialog) const { ExpectInside(WindowOf(dialog)); }
 
   stage::ScopedVirtualClock clock_;
   stage::ScopedLogCapture log_;

@@ -16,15 +16,10 @@ namespace {
 
 using Engine::Strategy::BoosterType;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class BoosterBarTemplateTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class BoosterBarTemplateTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Start(GetParam().width, GetParam().height, [] { return std::vector<stage::Handle<const stage::Object>>{}; });
+    StartSized([] { return std::vector<stage::Handle<const stage::Object>>{}; });
     Art::Battlefield(stage::SceneManager::Main().ActiveScene());
     stage::Object& canvas = stage::Object::Create("HudCanvas");
     Art::MakeCanvas(canvas, 5);
@@ -33,10 +28,6 @@ class BoosterBarTemplateTest : public Testing::DialogScreenTest, public ::testin
     bar_ = &built.bar;
     recommend_ = &built.recommend;
     Frame();
-  }
-  [[nodiscard]] bool OnScreen(const stage::RectF& rect) const {
-    return rect.x >= 0.0F && rect.y >= 0.0F && rect.x + rect.w <= static_cast<float>(GetParam().width) &&
-           rect.y + rect.h <= static_cast<float>(GetParam().height);
   }
 
   Varnhold::UI::BoosterContainer* bar_ = nullptr;
@@ -52,8 +43,8 @@ TEST_P(BoosterBarTemplateTest, TheOpenBarHoldsItsButtonsOnScreenWithATipOnOne) {
   Frames(14);
   ASSERT_TRUE(bar_->IsOpen());
   const stage::RectF strip = RectOf(*bar_->Container);
-  EXPECT_TRUE(OnScreen(strip));
-  EXPECT_TRUE(OnScreen(RectOf(*bar_->buttonShop)));
+  ExpectInside(strip);
+  ExpectInside(RectOf(*bar_->buttonShop));
   for (const auto& button : bar_->buttons) {
     if (!button->GetObject().ActiveSelf()) continue;
     const stage::RectF rect = RectOf(*button);
@@ -91,11 +82,7 @@ TEST_P(BoosterBarTemplateTest, TheTrainingButtonsMarkBlinksWhileItsBoosterRuns) 
   EXPECT_FALSE(training->m_Effect->ActiveSelf()) << "almost run out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle

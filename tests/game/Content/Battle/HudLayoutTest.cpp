@@ -17,15 +17,10 @@ namespace {
 
 using Engine::Entities::EntityType;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class HudLayoutTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class HudLayoutTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Start(GetParam().width, GetParam().height, [] { return std::vector<stage::Handle<const stage::Object>>{}; });
+    StartSized([] { return std::vector<stage::Handle<const stage::Object>>{}; });
     Art::Battlefield(stage::SceneManager::Main().ActiveScene());
     stage::Object& canvas = stage::Object::Create("HudCanvas");
     Art::MakeCanvas(canvas, 5);
@@ -33,13 +28,7 @@ class HudLayoutTest : public Testing::DialogScreenTest, public ::testing::WithPa
     hud_ = BuildHud(canvas, 7);
     Frame();
   }
-  void ExpectOnScreen(const stage::Component& widget) const {
-    const stage::RectF rect = RectOf(widget);
-    EXPECT_GE(rect.x, 0.0F);
-    EXPECT_GE(rect.y, 0.0F);
-    EXPECT_LE(rect.x + rect.w, static_cast<float>(GetParam().width));
-    EXPECT_LE(rect.y + rect.h, static_cast<float>(GetParam().height));
-  }
+  void ExpectOnScreen(const stage::Component& widget) const { ExpectInside(RectOf(widget)); }
 
   HudWidgets hud_;
 };
@@ -90,10 +79,7 @@ TEST_P(HudLayoutTest, MidBattleLook) {
   ShootSized("battle_hud");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle

@@ -47,12 +47,6 @@ class FreeGemsTileTest : public Testing::StartedScreenTest {
     EXPECT_NE(tile, nullptr);
     return *tile;
   }
-  void ExpectInside(const stage::RectF& rect) const {
-    EXPECT_GE(rect.x, 0.0F);
-    EXPECT_GE(rect.y, 0.0F);
-    EXPECT_LE(rect.x + rect.w, static_cast<float>(screenWidthPx_));
-    EXPECT_LE(rect.y + rect.h, static_cast<float>(screenHeightPx_));
-  }
   static bool Overlap(const stage::RectF& a, const stage::RectF& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }

@@ -14,17 +14,11 @@
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
-#include "Varnhold/Manager/Config/ConfigDefaults.h"
-#include "Varnhold/Manager/Config/NullConfigManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
-#include "Varnhold/Manager/Storage/DefaultDataManager.h"
-#include "Varnhold/Manager/Storage/LocalSecondDataStorage.h"
-#include "Varnhold/Manager/Storage/PlayerPrefs.h"
 #include "game/Content/DialogScreenFixture.h"
 #include "stage/core/SceneManager.h"
 #include "stage/locale/Localization.h"
-#include "stage/prefs/PreferenceStore.h"
 
 namespace Content::Dialogs {
 namespace {
@@ -33,18 +27,10 @@ using Varnhold::Dialog::DialogBeginGame;
 using Varnhold::Dialog::DialogPause;
 using Varnhold::Manager::ServiceLocator;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class InBattleDialogTemplatesTest : public Testing::DialogScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class InBattleDialogTemplatesTest : public Testing::SizedDialogScreenTest {
  protected:
   void SetUp() override {
-    Varnhold::Manager::PlayerPrefs::Use(stage::PreferenceStore::OpenInMemory());
-    stage::Localization::Main().SetLocale("en");
-    Varnhold::Manager::ConfigDefaults::Register(config_);
-    Start(GetParam().width, GetParam().height, [] {
+    StartSized([] {
       RegisterMenuDialogTemplates();
       RegisterInBattleDialogTemplates();
       auto templates = InBattleDialogTemplates();
@@ -52,26 +38,13 @@ class InBattleDialogTemplatesTest : public Testing::DialogScreenTest, public ::t
       return templates;
     });
   }
-  void TearDown() override {
-    DialogScreenTest::TearDown();
-    stage::Localization::Main().SetLocale("en");
-    Varnhold::Manager::PlayerPrefs::Use(nullptr);
-  }
   void RegisterServices() override {
     ServiceLocator::Register<Varnhold::Manager::DefaultAudioManager>(
         std::make_unique<Varnhold::Manager::DefaultAudioManager>(data_));
-    auto boosters = std::make_unique<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
-    ASSERT_TRUE(boosters->Initialize().Result());
-    ServiceLocator::Register<Varnhold::Manager::DefaultBoosterStoreManager>(std::move(boosters));
-    auto levels = std::make_unique<Varnhold::Manager::DefaultLevelStoreManager>(data_, config_);
-    ASSERT_TRUE(levels->Initialize().Result());
-    levels->FinishLevel(11);
-    ServiceLocator::Register<Varnhold::Manager::DefaultLevelStoreManager>(std::move(levels));
+    RegisterStarted<Varnhold::Manager::DefaultBoosterStoreManager>(data_);
+    RegisterStarted<Varnhold::Manager::DefaultLevelStoreManager>(data_, *config_).FinishLevel(11);
   }
   void Shoot(const std::string& name) { ShootSized("in_battle_dialog_" + name); }
-
-  Varnhold::Manager::NullConfigManager config_;
-  Varnhold::Manager::DefaultDataManager data_{std::make_unique<Varnhold::Manager::LocalSecondDataStorage>()};
 };
 
 TEST_P(InBattleDialogTemplatesTest, ThePauseDialogIsWiredAndItsButtonsAnswerTaps) {
@@ -143,11 +116,7 @@ TEST_P(InBattleDialogTemplatesTest, TheEnemysReinforcementWarningReadsInTheLangu
   EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<DialogReinforcements>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Dialogs
