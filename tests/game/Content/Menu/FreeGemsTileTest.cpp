@@ -10,6 +10,7 @@
 
 #include "Content/LaunchContent.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "Varnhold/Dialog/Battle/DialogVictory.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/UI/Battle/GoldBar.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
@@ -42,8 +43,12 @@ class FreeGemsTileTest : public Testing::StartedScreenTest {
     EXPECT_FALSE(scene->Pause());
     return *scene;
   }
+  template <typename T>
+  static T* Showing() {
+    return stage::SceneManager::Main().FindFirstObjectOfType<T>();
+  }
   static GemShopFreeGamePlay& Tile() {
-    auto* tile = stage::SceneManager::Main().FindFirstObjectOfType<GemShopFreeGamePlay>();
+    auto* tile = Showing<GemShopFreeGamePlay>();
     EXPECT_NE(tile, nullptr);
     return *tile;
   }
@@ -81,7 +86,7 @@ TEST_F(FreeGemsTileTest, TheTileStandsInTheTopLeftCornerAndAVideoShowsTheGemsOnT
     EXPECT_EQ(tile.gemBar->gemsText->GetText(), std::to_string(gems + 5));
     ShootSized("battle_free_gems_bar");
     Frames(24);
-    auto* more = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogWatchMore>();
+    auto* more = Showing<Varnhold::Dialog::DialogWatchMore>();
     ASSERT_NE(more, nullptr);
     EXPECT_TRUE(scene.Pause()) << "paused while the offer is open";
     EXPECT_FALSE(tile.gemBar->GetObject().ActiveInHierarchy());
@@ -92,6 +97,27 @@ TEST_F(FreeGemsTileTest, TheTileStandsInTheTopLeftCornerAndAVideoShowsTheGemsOnT
     EXPECT_FALSE(scene.Pause()) << "closing the offer resumes the battle";
     TearDown();
   }
+}
+
+TEST_F(FreeGemsTileTest, ABattleThatEndsWhileTheBarShowsStaysPausedWhenTheOfferCloses) {
+  AnswerVideos({stage::sdk::AdShowMode::AutoComplete});
+  Start(1280, 720);
+  LevelScene& scene = OpenBattle();
+  GemShopFreeGamePlay& tile = Tile();
+  Frames(60);  // the video loads
+  const int gems = Store().Gems();
+  tile.OnAdsButtonClicked();
+  for (int frame = 0; frame < 300 && Store().Gems() == gems; ++frame) Frame();
+  ASSERT_FALSE(scene.Pause());
+  scene.ShowVictory();  // the battle runs on while the bar slides
+  for (int frame = 0; frame < 600 && Showing<Varnhold::Dialog::DialogVictory>() == nullptr; ++frame) Frame();
+  ASSERT_TRUE(scene.GetIsEnd());
+  ASSERT_TRUE(scene.Pause()) << "the end has paused the battle";
+  auto* more = Showing<Varnhold::Dialog::DialogWatchMore>();
+  ASSERT_NE(more, nullptr) << "the offer came while the battle ended";
+  more->OnCloseButtonCliced();
+  Frames(10);
+  EXPECT_TRUE(scene.Pause()) << "an ended battle is not resumed";
 }
 
 }  // namespace
