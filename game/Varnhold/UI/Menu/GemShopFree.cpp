@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "Varnhold/Manager/Config/ConfigManager.h"
+#include "Varnhold/Manager/PlayerData/FreeDataManager.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
 #include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
@@ -15,19 +16,25 @@ namespace {
 constexpr std::int32_t kConversionVideos = 5;
 }  // namespace
 
+bool GemShopFree::HasAllowance() {
+  return Manager::ServiceLocator::HasService<Manager::ConfigManager>() &&
+         Manager::ServiceLocator::HasService<Manager::FreeDataManager>();
+}
+
 void GemShopFree::OnCreate() {
   GemShop::OnCreate();
+  if (!HasAllowance()) return;
   allowance_ = FreeAllowance::Read(Manager::ServiceLocator::Resolve<Manager::ConfigManager>(),
                                    FreeAllowance::Currency::Gems);
 }
 
 void GemShopFree::OnStart() {
-  allowance_.ResetIfDue();
+  if (HasAllowance()) allowance_.ResetIfDue();
   UpdateCountText();
 }
 
 void GemShopFree::UpdateCountText() {
-  if (remainText) remainText->SetText(allowance_.CountText());
+  if (remainText && HasAllowance()) remainText->SetText(allowance_.CountText());
   GetObject().SetActive(IsAvailable());
 }
 

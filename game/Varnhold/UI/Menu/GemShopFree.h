@@ -15,7 +15,7 @@ class GemShopFree : public stage::ComponentOf<GemShopFree, GemShop> {
   // Set in the template.
   stage::Handle<stage::Text> remainText;
 
-  [[nodiscard]] virtual bool IsAvailable() const { return allowance_.IsAvailable(); }
+  [[nodiscard]] virtual bool IsAvailable() const { return HasAllowance() && allowance_.IsAvailable(); }
   [[nodiscard]] const FreeAllowance& Allowance() const { return allowance_; }
   // Without videos left the count text flashes red instead.
   void OnAdsButtonClicked() override;
@@ -28,6 +28,8 @@ class GemShopFree : public stage::ComponentOf<GemShopFree, GemShop> {
   void OnStart() override;
   // The count text, and the tile shown only while videos remain.
   void UpdateCountText();
+  // Outside a started game (no configuration, no counters) the tile offers nothing and hides.
+  [[nodiscard]] static bool HasAllowance();
 
  private:
   FreeAllowance allowance_;

@@ -40,9 +40,9 @@ stage::Tween SlideY(stage::RectTransform& bar, float y) {
 }  // namespace
 
 bool GemShopFreeGamePlay::IsAvailable() const {
-  return ServiceLocator::Resolve<Manager::ConfigManager>().GetIntFromKeyConfig("function_config",
-                                                                               "gem_free_in_game") == 1 &&
-         GemShopFree::IsAvailable();
+  return GemShopFree::IsAvailable() &&
+         ServiceLocator::Resolve<Manager::ConfigManager>().GetIntFromKeyConfig("function_config",
+                                                                               "gem_free_in_game") == 1;
 }
 
 void GemShopFreeGamePlay::OnStart() {
@@ -51,6 +51,8 @@ void GemShopFreeGamePlay::OnStart() {
     if (const auto* rect = gemBar->GetObject().GetComponent<stage::RectTransform>()) restY_ = rect->AnchoredPosition().y;
     gemBar->GetObject().SetActive(false);
   }
+  // Hidden without videos to give, for the whole battle.
+  if (!IsAvailable()) return;
   if (amountText) amountText->SetText(stage::Format("+{0}", FreeGemsRow().Amount));
 }
 
