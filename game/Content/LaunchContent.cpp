@@ -3,6 +3,7 @@
 #include "Content/Battle/BattleTemplates.h"
 #include "Content/Battle/Battlefield.h"
 #include "Content/Battle/LevelSceneBuilder.h"
+#include "Content/Battle/TutorialSceneBuilder.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/Gift/GiftDialogTemplates.h"
@@ -46,9 +47,9 @@ void RegisterLaunchContent() {
   stage::Templates::Register(kLoadingTemplate, Launch::BuildLoadingOverlay);
   stage::Templates::Register(std::string(Varnhold::UI::Tutorial::kTemplatePath), Launch::BuildTutorialOverlay);
   stage::SceneRegistry::Register(kMainMenuScene, Menu::BuildMainMenuScene);
-  stage::SceneRegistry::Register(kTutorialScene, PlaceholderBattle("screen_tutorial_battle"));
   RegisterBattlefieldTemplates();
   stage::SceneRegistry::Register(kLevelScene, Battle::BuildLevelScene);
+  stage::SceneRegistry::Register(kTutorialScene, Battle::BuildTutorialScene);
   stage::SceneRegistry::Register(kUpgradeScene, Upgrade::BuildUpgradeScene);
   Pvp::RegisterLobbyScene();
   stage::SceneRegistry::Register(kOnlineBattleScene, Pvp::BuildLevelScenePvp);
