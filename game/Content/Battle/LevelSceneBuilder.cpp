@@ -1,6 +1,8 @@
 #include "Content/Battle/LevelSceneBuilder.h"
 
 #include <functional>
+
+#include "Content/Battle/BattleLessonsBuilder.h"
 #include <string>
 
 #include "Content/Battle/BattleOffersTemplate.h"
@@ -91,6 +93,7 @@ void BuildLevelScene(stage::Scene& scene) {
   // The campaign battle's own: the lessons and the online battle have no free gems.
   Menu::BuildBattleFreeGemsTile(widgets.hudCanvas, *widgets.dialogCanvas.GetComponent<stage::Canvas>(),
                                 PauseUnlessEnded(widgets.level));
+  BuildBattleLessons(scene, widgets);
 }
 
 LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneController& addController) {

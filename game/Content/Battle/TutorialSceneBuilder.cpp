@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Content/Battle/HudIcons.h"
+#include "Content/Battle/LessonArt.h"
 #include "Content/Battle/LevelSceneBuilder.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/LaunchArt.h"
@@ -24,8 +25,6 @@ using Varnhold::UI::LevelSceneTutorial;
 
 // Above the HUD, below the battle's dialogs (the skip question, the completed dialog).
 constexpr int kLessonSortOrder = 40;
-constexpr stage::Color kShade{0.02F, 0.02F, 0.05F, 0.55F};
-constexpr stage::Color kCopyColor{0.34F, 0.24F, 0.16F, 1.0F};
 constexpr stage::Color kSkipColor{0.30F, 0.32F, 0.40F, 1.0F};
 const Art::Place kSkipPlace{{150.0F, 56.0F}, {110.0F, -150.0F}, {0.0F, 1.0F}};
 
@@ -35,36 +34,7 @@ struct Lesson {
   stage::Object& skipOriginal;
 };
 
-stage::Object& Overlay(Lesson& lesson, const char* name, bool shaded) {
-  stage::Object& overlay = Art::FullPanel(lesson.canvas, name, shaded ? kShade : stage::Color::Clear).GetObject();
-  // A clear overlay lets the player drag the field beneath it.
-  if (!shaded) overlay.GetComponent<stage::Image>()->SetRaycastTarget(false);
-  return overlay;
-}
-
-// A highlighted copy of `original`, its size, with `icon` on it; its tap is a tap on the original.
-stage::Object& Copy(stage::Object& overlay, const char* name, stage::Button& original, const std::string& icon) {
-  const auto* rect = original.GetObject().GetComponent<stage::RectTransform>();
-  const stage::Vector2 size = rect != nullptr ? rect->SizeDelta() : stage::Vector2{100.0F, 100.0F};
-  stage::Object& copy = stage::RectTransform::Create(name, overlay).GetObject();
-  copy.GetComponent<stage::RectTransform>()->SetSizeDelta(size);
-  // A gold glow around the tile marks it as the one to tap.
-  Dialogs::Plain(copy, "Glow", Art::kGold, {{size.x + 18.0F, size.y + 18.0F}, {0.0F, 0.0F}});
-  stage::Object& tile = stage::RectTransform::Create("Tile", copy).GetObject();
-  tile.GetComponent<stage::RectTransform>()->SetSizeDelta(size);
-  stage::Button& button = Dialogs::MakePill(tile, kCopyColor, size);
-  stage::Image& picture = Menu::IconImage(tile, "Icon", icon, {{size.x * 0.75F, size.x * 0.75F}, {0.0F, 0.0F}});
-  picture.SetRaycastTarget(false);
-  const stage::Handle<stage::Button> target(&original);
-  button.onClick.Bind([target] {
-    if (target && target->Interactable()) target->onClick.Raise();
-  });
-  // The hand points at the copy from below.
-  stage::Image& hand = Menu::IconImage(copy, "Hand", Menu::kHandIcon, {{96.0F, 96.0F}, {size.x * 0.4F, -size.y * 0.55F}});
-  hand.SetRaycastTarget(false);
-  hand.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 40.0F});
-  return copy;
-}
+stage::Object& Overlay(Lesson& lesson, const char* name, bool shaded) { return LessonOverlay(lesson.canvas, name, shaded); }
 
 // The overlay's skip button over the scene's; `category` says which step was skipped.
 stage::Object& SkipCopy(Lesson& lesson, stage::Object& overlay, const char* category) {
@@ -74,16 +44,6 @@ stage::Object& SkipCopy(Lesson& lesson, stage::Object& overlay, const char* cate
     if (scene) scene->OnSkip(category);
   });
   return skip.GetObject();
-}
-
-const Art::Place kMessagePlace{{720.0F, 110.0F}, {0.0F, 0.0F}};
-
-stage::Object& MessagePlate(stage::Object& overlay, stage::Vector2 position) {
-  return Art::Panel(overlay, "MessagePlate", Art::kInk.WithAlpha(0.8F), {{760.0F, 120.0F}, position}, 3.0F).GetObject();
-}
-
-stage::Text& Message(stage::Object& overlay, const std::string& textId, stage::Vector2 position) {
-  return Art::LocalizedLabel(MessagePlate(overlay, position), "Message", textId, 36, Art::kParchment, kMessagePlace);
 }
 
 Varnhold::UI::WidgetTutorialLevel1Step1& Welcome(Lesson& lesson) {
@@ -123,14 +83,14 @@ Widget& Purchase(Lesson& lesson, const char* name, stage::Button& original, Engi
                  const char* category, const PurchaseFields<Widget>& fields) {
   stage::Object& overlay = Overlay(lesson, name, true);
   auto& widget = overlay.AddComponent<Widget>();
-  stage::Object* copy = &Copy(overlay, "Copy", original, UnitIcon(kind));
+  stage::Object* copy = &HighlightCopy(overlay, "Copy", original, UnitIcon(kind));
   widget.*fields.copy = copy;
   widget.*fields.original = &original.GetObject();
   widget.*fields.button = copy->GetComponentInChildren<stage::Button>();
   widget.buttonSkip = &SkipCopy(lesson, overlay, category);
   widget.buttonSkipOriginal = &lesson.skipOriginal;
   // The count message is the lesson's own text, set as purchases come in.
-  widget.message = &Art::Label(MessagePlate(overlay, {0.0F, 120.0F}), "Message", "", 36, Art::kParchment, kMessagePlace);
+  widget.message = &LessonCount(overlay, {0.0F, 120.0F});
   // The count sits on the copy's shoulder.
   stage::Object& total =
       Art::Panel(*copy, "TotalPanel", Art::kGold, {{52.0F, 52.0F}, {copy->GetComponent<stage::RectTransform>()->SizeDelta().x * 0.5F, 60.0F}}, 3.0F)
@@ -181,16 +141,16 @@ void BuildTutorialScene(stage::Scene& scene) {
   stage::Object& attackOverlay = Overlay(lesson, "TutorialStep4", true);
   auto& attack = attackOverlay.AddComponent<Varnhold::UI::WidgetTutorialLevel1Step4>();
   stage::Button& attackOriginal = *battle.hud.commandButtons[2];
-  attack.m_AttackButton = &Copy(attackOverlay, "Copy", attackOriginal, kAttackIcon);
+  attack.m_AttackButton = &HighlightCopy(attackOverlay, "Copy", attackOriginal, kAttackIcon);
   attack.m_AttackButtonOriginal = &attackOriginal.GetObject();
   attack.buttonSkip = &SkipCopy(lesson, attackOverlay, "display_tutorial_attack");
   attack.buttonSkipOriginal = &skipOriginal.GetObject();
-  Message(attackOverlay, "tutorial_attack", {0.0F, 120.0F});
+  LessonMessage(attackOverlay, "tutorial_attack", {0.0F, 120.0F});
   lessonSteps.m_Step4Widget = &attackOverlay;
 
   stage::Object& dragOverlay = Overlay(lesson, "TutorialDrag", false);
   auto& drag = dragOverlay.AddComponent<Varnhold::UI::WidgetTutorialLevel1Drag>();
-  drag.message = &Message(dragOverlay, "tutorial_swipe", {0.0F, 160.0F});
+  drag.message = &LessonMessage(dragOverlay, "tutorial_swipe", {0.0F, 160.0F});
   stage::Image& hand = Menu::IconImage(dragOverlay, "Hand", Menu::kHandIcon, {{120.0F, 120.0F}, {200.0F, 20.0F}});
   hand.SetRaycastTarget(false);
   drag.hand = &hand.GetObject();
