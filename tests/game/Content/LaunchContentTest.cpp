@@ -16,6 +16,7 @@
 #include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Tutorial/LevelSceneTutorial.h"
 #include "Varnhold/Scene/SceneMainMenu.h"
 #include "Varnhold/UI/Common/VarnholdUI.h"
 #include "game/Varnhold/EngineFixture.h"
@@ -164,22 +165,11 @@ TEST_F(LaunchContentTest, TheTemplateServiceHoldsTheFiveBattlefields) {
   }
 }
 
-TEST_F(LaunchContentTest, ThePlaceholderScreensBuildAndSayWhatTheyStandFor) {
-  struct Case {
-    const char* scene;
-    const char* title;
-  };
-  for (const Case& row :
-       {Case{kTutorialScene, "Tutorial Battle"}}) {
-    Open(row.scene);
-    SCOPED_TRACE(row.scene);
-    ExpectAllAlive();
-    bool titled = false;
-    for (const stage::Text* text : stage::SceneManager::Main().FindObjectsOfType<stage::Text>()) {
-      titled = titled || text->GetText() == row.title;
-    }
-    EXPECT_TRUE(titled);
-  }
+TEST_F(LaunchContentTest, TheBattleScenesBuildWithTheirControllers) {
+  // The first battle: the tutorial's controller, marked as a battle.
+  Open(kTutorialScene);
+  ExpectAllAlive();
+  EXPECT_NE(Find<Varnhold::UI::LevelSceneTutorial>(), nullptr);
   EXPECT_NE(Find<Varnhold::Scene::SceneLevel>(), nullptr);
   // The campaign battle is a real scene now: its controller, marked as a battle.
   Open(kLevelScene);
