@@ -37,7 +37,4 @@ void AddDialogTemplates(std::vector<Varnhold::Manager::TemplateHandle>& inputDia
 // missing or not a JSON array.
 [[nodiscard]] std::vector<Varnhold::Manager::HourlyRewardInfo> HourlyRewardChain();
 
-// A scene that stands for a screen still to come: the battlefield and a card naming it.
-void BuildPlaceholderScreen(stage::Scene& scene, const std::string& titleId);
-
 }  // namespace Content::Launch

@@ -16,24 +16,11 @@
 #include "Content/Pvp/PvpDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
 #include "Content/Upgrade/UpgradeSceneBuilder.h"
-#include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Tutorial/Tutorial.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/core/Templates.h"
 
 namespace Content {
-namespace {
-
-// A battle scene still to come: its card and the battle's marker.
-auto PlaceholderBattle(const char* titleId) {
-  return [titleId](stage::Scene& scene) {
-    Launch::BuildPlaceholderScreen(scene, titleId);
-    scene.CreateObject("SceneLevel").AddComponent<Varnhold::Scene::SceneLevel>();
-  };
-}
-
-}  // namespace
-
 void RegisterLaunchContent() {
   RegisterBattleTemplates();
   RegisterSmallDialogTemplates();
