@@ -1,10 +1,9 @@
 #include "Content/Battle/LevelSceneBuilder.h"
 
 #include <functional>
-
-#include "Content/Battle/BattleLessonsBuilder.h"
 #include <string>
 
+#include "Content/Battle/BattleLessonsBuilder.h"
 #include "Content/Battle/BattleOffersTemplate.h"
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
