@@ -5,6 +5,7 @@
 
 #include "Content/Battle/BattleLessonsBuilder.h"
 #include "Content/Battle/BattleOffersTemplate.h"
+#include "Content/Battle/BattleEffects.h"
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
 #include "Content/LaunchBuilders.h"
@@ -17,6 +18,7 @@
 #include "stage/physics/PhysicsWorld2D.h"
 #include "stage/render/Camera2D.h"
 #include "stage/render/CameraRig.h"
+#include "stage/ui/Toggle.h"
 
 namespace Content::Battle {
 namespace {
@@ -72,6 +74,24 @@ void BindBattleControls(const BattleControls& controls, Varnhold::UI::LevelScene
   controls.speed->OnSpeedChanged = [scene, speed] {
     if (scene && speed) scene->SetSpeed(static_cast<int>(speed->Speed()));
   };
+  level.viewButton = controls.view;
+  level.autoCreator = controls.autoCreator;
+  level.autoButton = &controls.autoButton->GetObject();
+  AddAutoOutlines(controls, level.createButtons);
+  // Once the battle is decided the speed and the view stay as they are.
+  level.EventDisableButtons.Connect([speed = stage::Handle<stage::Object>(&controls.speed->GetObject()),
+                                     view = stage::Handle<stage::Object>(&controls.view->GetObject())] {
+    for (const auto& toggle : {speed, view}) {
+      if (!toggle) continue;
+      if (auto* button = toggle->GetComponent<stage::Button>()) button->SetInteractable(false);
+      if (auto* value = toggle->GetComponent<stage::Toggle>()) value->SetInteractable(false);
+    }
+  }, level.Life());
+}
+
+void PlaceBattleEffects(const BattleEffects& effects, Varnhold::UI::LevelScene& level) {
+  level.blinkBlood = effects.blinkBlood;
+  level.waveAttack = effects.waveAttack;
 }
 
 // The free-gems tile pauses the battle for its video and offers; a battle that has ended meanwhile
@@ -113,6 +133,7 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   stage::Object& hudCanvas = scene.CreateObject("HudCanvas");
   Art::MakeCanvas(hudCanvas, Launch::kScreenSortOrder);
   BuildClouds(hudCanvas);
+  const BattleEffects effects = BuildBattleEffects(hudCanvas);
   const HudWidgets hud = BuildHud(hudCanvas);
   const BoosterBar boosterBar = BuildBoosterBar(hudCanvas, kBoosterBarPlace);
   const BattleOffers offers = BuildBattleOffers(hudCanvas);
@@ -145,6 +166,7 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   boosters.shopBooster = &shop;
   const BattleControls controls = BuildBattleControls(hudCanvas);
   BindBattleControls(controls, level);
+  PlaceBattleEffects(effects, level);
   return {level, hudCanvas, dialogs, hud, boosterBar, controls};
 }
 

@@ -32,6 +32,10 @@
 #include "Varnhold/Scene/Upgrade/UpgradeScene.h"
 #include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/CreateButton.h"
+#include "Varnhold/UI/Battle/WaveAttack.h"
+#include "Varnhold/UI/Battle/ViewButton.h"
+#include "Varnhold/UI/Battle/BlinkEffect.h"
+#include "Varnhold/UI/Battle/AutoCreator.h"
 #include "Varnhold/UI/Battle/GoldBar.h"
 #include "Varnhold/UI/Battle/SoldierCount.h"
 #include "Varnhold/UI/Battle/LevelView.h"
@@ -110,7 +114,13 @@ LevelScene::LevelScene(const LevelScene& other)
       cameraRig(other.cameraRig),
       PanTarget(other.PanTarget),
       adSoldiersButton(other.adSoldiersButton),
-      reforcementButton(other.reforcementButton) {}
+      reforcementButton(other.reforcementButton),
+      viewButton(other.viewButton),
+      background(other.background),
+      autoCreator(other.autoCreator),
+      autoButton(other.autoButton),
+      blinkBlood(other.blinkBlood),
+      waveAttack(other.waveAttack) {}
 
 LevelScene::~LevelScene() = default;
 
@@ -177,6 +187,40 @@ void LevelScene::LoadLevel() {
   }
   PlaceBattlefield(*battlefield);
   SetUpSceneCallBack();
+  InitAutoCreator();
+  // Checked as the battle is built rather than found missing at the first wave.
+  if (levelMode_ == LevelMode::Defense && !waveAttack) stage::Log::Error("The defence battle has no wave banner");
+}
+
+void LevelScene::InitAutoCreator() {
+  LevelView* view = levelView_.Get();
+  auto* world = view != nullptr ? view->entityManager() : nullptr;
+  auto* level = world != nullptr ? world->LevelManager() : nullptr;
+  const auto* levels = Optional<Manager::LevelStoreManager>();
+  if (AutoCreator* creator = autoCreator.Get(); creator != nullptr && level != nullptr && levels != nullptr) {
+    creator->Init(*level, levels->LevelsUnlock());
+  }
+  if (stage::Object* toggle = autoButton.Get()) toggle->SetActive(level_ >= kAutoCreatorLevel && levelMode_ != LevelMode::Defense);
+}
+
+void LevelScene::InitViewButton() {
+  ViewButton* view = viewButton.Get();
+  stage::CameraRig* rig = cameraRig.Get();
+  if (view == nullptr || rig == nullptr) return;
+  const auto onOff = [this](float minX, float maxX) { OnViewOnOff(minX, maxX); };
+  view->Init(*rig, minScrollX, maxScrollX, background.Get(), onOff, onOff);
+}
+
+void LevelScene::BlinkBlood() {
+  BlinkEffect* flash = blinkBlood.Get();
+  auto* config = Optional<Manager::ConfigManager>();
+  if (flash == nullptr || config == nullptr) return;
+  try {
+    if (config->GetIntFromKeyConfig("function_config", "blood_effect") != 1) return;
+  } catch (const std::exception&) {
+    return;  // a switch that is not there is off
+  }
+  flash->StartBlink(BlinkEffect::kDefaultSeconds);
 }
 
 LevelView* LevelScene::PlaceBattlefield(const stage::Object& battlefield) {
@@ -222,6 +266,7 @@ void LevelScene::SetUpSceneCallBack() {
   callback.OnStartToFail = [this](FactionType faction) { OnStatueStartToFall(faction); };
   callback.ShowWave = [this](int wave, int total) { ShowWave(wave, total); };
   callback.ShowDialogReinforcements = [this] { ShowDialogReinforcements(); };
+  callback.BlinkBlood = [this] { BlinkBlood(); };
   try {
     const std::vector<ICreateButton*> buttons(createButtons.begin(), createButtons.end());
     view->Initialize(level_, levelMode_, buttons, creatingBonus.Get(), callback, counter);
@@ -236,6 +281,7 @@ void LevelScene::SetUpSceneCallBack() {
   float halfWidth = 0.0F;
   if (const stage::Camera2D* camera = stage::CameraRig::MainCamera()) halfWidth = camera->HalfExtents().x;
   maxScrollX = view->GetLevelLength() - halfWidth - 1.0F;
+  InitViewButton();
   SetMenuSoldier();
   LoadBackground();
   auto* loader = Optional<Manager::SceneLoader>();
@@ -363,12 +409,14 @@ void LevelScene::OnUpdate() {
   if (pause_) return;
   if (showWaveAttack_) {
     showWaveAttack_ = false;
+    if (WaveAttack* banner = waveAttack.Get()) banner->ShowWave(waveInfo_.first, waveInfo_.second);
     EventShowWave.Raise(waveInfo_.first, waveInfo_.second);
   }
   const auto frame = static_cast<float>(stage::Time::DeltaTime());
   EventRunningFrame.Raise(frame);
   if (LevelView* view = levelView_.Get()) {
     view->Step(frame * static_cast<float>(speed_));
+    if (AutoCreator* creator = autoCreator.Get()) creator->OnProcess();
     const auto* world = view->entityManager();
     const auto* level = world != nullptr ? world->LevelManager() : nullptr;
     if (level != nullptr && level->StatueFall()) view->KillAllEntities(statueFallFaction_);

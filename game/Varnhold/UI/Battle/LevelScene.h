@@ -29,12 +29,17 @@ namespace stage {
 class Button;
 class CameraRig;
 class Image;
+class RectTransform;
 }
 
 namespace Varnhold::UI {
 
 class AdSoldiers;
+class AutoCreator;
+class BlinkEffect;
 class CreateButton;
+class ViewButton;
+class WaveAttack;
 class GoldBar;
 class ReforcementButton;
 class SoldierCount;
@@ -50,6 +55,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // The battlefield stands this far above the screen's lower-left corner.
   static constexpr float kBattlefieldRaise = 1.5F;
   static constexpr double kWarningSeconds = 1.0;
+  // The first level that offers the auto toggle.
+  static constexpr int kAutoCreatorLevel = 25;
 
   LevelScene() = default;
   LevelScene(const LevelScene& other);
@@ -77,6 +84,15 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // The ad-soldier offer and the reinforcement call; either may be absent.
   stage::Handle<AdSoldiers> adSoldiersButton;
   stage::Handle<ReforcementButton> reforcementButton;
+  // The battle screen's toggles and effects, each optional: the zoom toggle and the background
+  // panel it shrinks (none when the background is drawn in the world), the automatic buyer and
+  // its toggle, the blood flash, the wave banner of defence battles.
+  stage::Handle<ViewButton> viewButton;
+  stage::Handle<stage::RectTransform> background;
+  stage::Handle<AutoCreator> autoCreator;
+  stage::Handle<stage::Object> autoButton;
+  stage::Handle<BlinkEffect> blinkBlood;
+  stage::Handle<WaveAttack> waveAttack;
 
   // What the battle screen's banner, booster bar and toggles show.
   stage::Event<int, int> EventShowWave;
@@ -152,6 +168,11 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   void InitOffers();
   void ChangeMusic(Engine::Manager::ControlCommand ally, Engine::Manager::ControlCommand enemy, bool hasBoss);
   void ShowWave(int wave, int total);
+  // The automatic buyer on the built battle, its toggle offered from level 25 outside defence.
+  void InitAutoCreator();
+  void InitViewButton();
+  // The level manager's call for the blood flash, when the remote switch allows it.
+  void BlinkBlood();
   void SetAnimationSpeed(float speed) const;
   void SetSoldierCount(int amount);
   void SetCommandButtons(Engine::Manager::ControlCommand command);

@@ -10,15 +10,15 @@
 
 namespace Varnhold::UI {
 
-void ViewButton::Init(stage::CameraRig& rig, float minX, float maxX, stage::RectTransform& background,
+void ViewButton::Init(stage::CameraRig& rig, float minX, float maxX, stage::RectTransform* background,
                       LimitsCallback viewOn, LimitsCallback viewOff) {
   rig_ = &rig;
   panTarget_ = rig.Targets().empty() ? nullptr : rig.Targets().front().target;
   posY_ = rig.LocalY();
   minX_ = minX;
   maxX_ = maxX;
-  background_ = &background;
-  backgroundPos_ = background.GetTransform().LocalPosition();
+  background_ = background;
+  if (background != nullptr) backgroundPos_ = background->GetTransform().LocalPosition();
   viewOnCallback_ = std::move(viewOn);
   viewOffCallback_ = std::move(viewOff);
   if (remainPanel) remainPanel->SetActive(false);

@@ -31,8 +31,9 @@ class ViewButton final : public stage::ComponentOf<ViewButton> {
   std::string eyeClose;
   stage::Handle<stage::Object> remainPanel;
 
-  // Once the battle is built, with its scroll limits.
-  void Init(stage::CameraRig& rig, float minX, float maxX, stage::RectTransform& background, LimitsCallback viewOn,
+  // Once the battle is built, with its scroll limits; the background panel is optional (a
+  // background drawn in the world needs no shrinking: the wider view shows more of it).
+  void Init(stage::CameraRig& rig, float minX, float maxX, stage::RectTransform* background, LimitsCallback viewOn,
             LimitsCallback viewOff);
   // Bound to the toggle's value.
   void OnToggle(bool on);

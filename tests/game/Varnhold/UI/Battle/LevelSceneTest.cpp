@@ -2,18 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
+#include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "stage/core/SceneManager.h"
 #include "stage/locale/Localization.h"
 #include "stage/ui/Canvas.h"
+#include "stage/ui/Image.h"
+#include "stage/ui/Text.h"
+#include "Varnhold/UI/Battle/AutoCreator.h"
+#include "Varnhold/UI/Battle/BlinkEffect.h"
+#include "Varnhold/UI/Battle/ViewButton.h"
+#include "Varnhold/UI/Battle/WaveAttack.h"
+#include "stage/base/Log.h"
+#include "stage/render/CameraRig.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -30,17 +42,102 @@ class LevelSceneTest : public BattleTest {
     view_ = scene_->GetLevelView();
     return *scene_;
   }
-  // The same with the in-battle dialogs' templates and a dialog canvas: the begin-game banner opens.
-  LevelScene& OpenWithDialogs() {
-    Content::Dialogs::RegisterInBattleDialogTemplates();
-    UseUnits({EntityType::Miner, EntityType::Sword}, Content::Dialogs::InBattleDialogTemplates());
+  // The same with the scene's widgets placed by `place` before it starts.
+  LevelScene& OpenPlaced(const std::function<void(LevelScene&)>& place,
+                         const std::vector<Manager::TemplateHandle>& dialogs = {}) {
+    UseUnits({EntityType::Miner, EntityType::Sword}, dialogs);
     scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
-    stage::Object& canvas = stage::Object::Create("CanvasDialog");
-    canvas.AddComponent<stage::Canvas>();
-    scene_->canvasDialog = &canvas;
+    place(*scene_);
     Frames(12);
     view_ = scene_->GetLevelView();
     return *scene_;
+  }
+  // With the in-battle dialogs' templates and a dialog canvas: the begin-game banner opens.
+  LevelScene& OpenWithDialogs() {
+    Content::Dialogs::RegisterInBattleDialogTemplates();
+    return OpenPlaced(
+        [](LevelScene& scene) {
+          stage::Object& canvas = stage::Object::Create("CanvasDialog");
+          canvas.AddComponent<stage::Canvas>();
+          scene.canvasDialog = &canvas;
+        },
+        Content::Dialogs::InBattleDialogTemplates());
+  }
+  // A campaign whose levels 0 .. `last` are all of `mode`, the player starting with `army`
+  // (miners, swords, ...), played at `last`.
+  void PlayAt(int last, const std::string& mode, const std::string& army = "[2,1,0,0,0,0]") {
+    std::string levels = R"({"levels":[)";
+    for (int level = 0; level <= last; ++level) {
+      levels += (level > 0 ? "," : "") + std::string(R"({"level":)") + std::to_string(level) + R"(,"mode":")" + mode +
+                R"(","starters":[{"faction":"ally","gold":500,"mine":2,"soldiers":)" + army + "}],"
+                R"("soldiers":[2,3,0,0,0,0,0],"skills":[0,0,0,0,0,0,0],"reinforcements":[],)"
+                R"("attack_waves":[[0,1,0,0,0,0,0],[0,1,0,0,0,0,0]],"attack_delay":20.0})";
+    }
+    config_->SetDefaultString("pve_level_v2", levels + "]}");
+    levels_->Setlevel(last);
+  }
+  // The wave banner, the blood flash, the automatic buyer and its toggle, the view toggle.
+  struct Widgets {
+    WaveAttack* wave = nullptr;
+    BlinkEffect* blood = nullptr;
+    AutoCreator* creator = nullptr;
+    ViewButton* view = nullptr;
+  };
+  Widgets Place(LevelScene& scene, bool withWave = true) {
+    Widgets widgets;
+    if (withWave) {
+      auto& wave = stage::Object::Create("WaveAttack").AddComponent<WaveAttack>();
+      wave.banner = &wave.GetObject().AddChild("Ribbon");
+      wave.waveText = &wave.banner->AddComponent<stage::Text>();
+      wave.clipSeconds = 1.5F;
+      wave.banner->SetActive(false);
+      scene.waveAttack = widgets.wave = &wave;
+    }
+    stage::Object& flash = stage::Object::Create("BloodFlash");
+    widgets.blood = &flash.AddComponent<BlinkEffect>();
+    widgets.blood->blinker = &flash.AddComponent<stage::Image>();
+    flash.SetActive(false);
+    scene.blinkBlood = widgets.blood;
+    stage::Object& toggle = stage::Object::Create("AutoButton");
+    scene.autoCreator = widgets.creator = &toggle.AddComponent<AutoCreator>();
+    scene.autoButton = &toggle;
+    stage::Object& rig = stage::Object::Create("CameraRig");
+    scene.cameraRig = &rig.AddComponent<stage::CameraRig>();
+    scene.cameraRig->AddTarget(stage::Object::Create("PanTarget"), 1.0F, 0.0F);
+    scene.viewButton = widgets.view = &stage::Object::Create("ViewButton").AddComponent<ViewButton>();
+    return widgets;
+  }
+  // What a pause must hold: both treasuries, both armies and the training under way.
+  struct Held {
+    std::array<int, 2> golds;
+    int allySwords, enemySwords, enemyMiners, allyMiners;
+    bool operator==(const Held&) const = default;
+  };
+  [[nodiscard]] Held Now() const {
+    return {World().GoldManager()->Golds(), Count(FactionType::Ally, EntityType::Sword),
+            Count(FactionType::Enemy, EntityType::Sword), Count(FactionType::Enemy, EntityType::Miner),
+            Count(FactionType::Ally, EntityType::Miner)};
+  }
+  // Opens a battle, orders one sword, and counts the running frames until it stands on the
+  // field; after `pauseAfter` of them the battle is paused for `pauseFrames` frames, through
+  // which nothing may change.
+  int RunningFramesToTrainASword(int pauseAfter, int pauseFrames) {
+    if (scene_ != nullptr) scene_->GetObject().Destroy();
+    Frame();
+    LevelScene& scene = Open();
+    const int swords = Count(FactionType::Ally, EntityType::Sword);
+    scene.OnCreateButtonClicked(2);
+    for (int frame = 1; frame <= 2000; ++frame) {
+      Frame();
+      if (Count(FactionType::Ally, EntityType::Sword) > swords) return frame;
+      if (frame != pauseAfter) continue;
+      scene.SetPause(true);
+      const Held held = Now();
+      Frames(pauseFrames);
+      EXPECT_EQ(Now(), held) << "the pause let the battle move";
+      scene.SetPause(false);
+    }
+    return -1;
   }
   [[nodiscard]] static Dialog::DialogBeginGame* Banner() {
     return stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBeginGame>();
@@ -65,6 +162,89 @@ TEST_F(LevelSceneTest, TheBattleWaitsUnderTheBeginBannerAndStartsOnceATapHidesIt
   EXPECT_EQ(Banner(), nullptr);
   EXPECT_FALSE(scene.Pause());
   EXPECT_GT(steps_, 0);
+}
+
+TEST_F(LevelSceneTest, TheAutoToggleIsOfferedFromLevel25OutsideDefenceAndTheBuyerActsOnRunningFrames) {
+  struct Case {
+    int level;
+    const char* mode;
+    bool offered;
+  };
+  for (const Case& c : {Case{24, "dual", false}, Case{25, "dual", true}, Case{25, "defense", false}}) {
+    SCOPED_TRACE(std::to_string(c.level) + c.mode);
+    if (scene_ != nullptr) scene_->GetObject().Destroy();
+    Frame();
+    PlayAt(c.level, c.mode);
+    Widgets widgets;
+    LevelScene& scene = OpenPlaced([&](LevelScene& placed) { widgets = Place(placed); });
+    EXPECT_EQ(scene.autoButton->ActiveSelf(), c.offered);
+    EXPECT_FALSE(widgets.creator->Enable()) << "off at the start of every battle";
+    EXPECT_EQ(widgets.creator->Soldiers(), (std::vector<int>{1, 2, 3, 4, 5}));
+  }
+  // Without a miner the buyer buys one, on running frames only.
+  Widgets widgets;
+  if (scene_ != nullptr) scene_->GetObject().Destroy();
+  Frame();
+  PlayAt(0, "dual", "[0,1,0,0,0,0]");
+  LevelScene& scene = OpenPlaced([&](LevelScene& placed) { widgets = Place(placed); });
+  widgets.creator->SetEnable(true);
+  const int gold = World().GoldManager()->Golds()[0];
+  scene.SetPause(true);
+  Frames(5);
+  EXPECT_EQ(World().GoldManager()->Golds()[0], gold) << "nothing is bought while paused";
+  scene.SetPause(false);
+  Frame();
+  EXPECT_LT(World().GoldManager()->Golds()[0], gold);
+}
+
+TEST_F(LevelSceneTest, ADefenceWaveShowsItsBannerOnTheNextRunningFrameForTwiceTheClipsWholeSeconds) {
+  PlayAt(0, "defense");
+  Widgets widgets;
+  OpenPlaced([&](LevelScene& placed) { widgets = Place(placed); });
+  EXPECT_EQ(scene_->GetLevelMode(), LevelMode::Defense);
+  World().LevelManager()->ShowWave(2, 4);
+  Frame();
+  EXPECT_TRUE(widgets.wave->banner->ActiveSelf());
+  EXPECT_EQ(widgets.wave->waveText->GetText(), "Wave 2/4");
+  Frames(100);  // 1.67 s
+  EXPECT_TRUE(widgets.wave->banner->ActiveSelf());
+  Frames(30);
+  EXPECT_FALSE(widgets.wave->banner->ActiveSelf());
+}
+
+TEST_F(LevelSceneTest, ADefenceBattleWithoutItsWaveBannerIsAnErrorAsItIsBuiltAndPlaysOn) {
+  stage::ScopedLogCapture log;
+  PlayAt(0, "defense");
+  OpenPlaced([&](LevelScene& placed) { (void)Place(placed, false); });
+  EXPECT_TRUE(log.Sink().Contains("The defence battle has no wave banner"));
+  World().LevelManager()->ShowWave(1, 3);
+  Frames(3);
+  EXPECT_FALSE(scene_->Pause());
+}
+
+TEST_F(LevelSceneTest, TheBloodFlashFollowsItsRemoteSwitch) {
+  for (const int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    if (scene_ != nullptr) scene_->GetObject().Destroy();
+    Frame();
+    config_->SetDefaultString("function_config", R"({"blood_effect":)" + std::to_string(on) + "}");
+    Widgets widgets;
+    OpenPlaced([&](LevelScene& placed) { widgets = Place(placed); });
+    World().LevelManager()->BlinkBlood();
+    EXPECT_EQ(widgets.blood->IsBlinking(), on == 1);
+  }
+}
+
+TEST_F(LevelSceneTest, TheViewToggleSetsTheScenesScrollLimits) {
+  Widgets widgets;
+  LevelScene& scene = OpenPlaced([&](LevelScene& placed) { widgets = Place(placed); });
+  const float minX = scene.minScrollX;
+  const float maxX = scene.maxScrollX;
+  widgets.view->OnPointerDown();
+  EXPECT_FLOAT_EQ(scene.minScrollX, std::min(minX + ViewButton::OffsetX, (minX + maxX) / 2.0F));
+  widgets.view->OnPointerUp();
+  EXPECT_FLOAT_EQ(scene.minScrollX, minX);
+  EXPECT_FLOAT_EQ(scene.maxScrollX, maxX);
 }
 
 TEST_F(LevelSceneTest, EachModeOpensWithItsOwnTitleAndGoal) {
@@ -113,6 +293,12 @@ TEST_F(LevelSceneTest, FramesStepTheBattleAtItsSpeedAndNotAtAllWhilePaused) {
     EXPECT_EQ(reported, c.paused ? std::vector<float>{} : std::vector<float>{static_cast<float>(kFrameSeconds)});
     EXPECT_FLOAT_EQ(World().LevelManager()->GameSpeed(), c.paused ? 0.0F : static_cast<float>(c.speed));
   }
+}
+
+TEST_F(LevelSceneTest, APauseHoldsTrainingMiningAndTheOpponentAndTheBattleResumesWhereItStopped) {
+  const int unpaused = RunningFramesToTrainASword(0, 0);
+  ASSERT_GT(unpaused, 3);
+  EXPECT_EQ(RunningFramesToTrainASword(3, 600), unpaused);
 }
 
 TEST_F(LevelSceneTest, APauseButtonWithoutItsDialogLeavesTheBattleRunning) {

@@ -29,7 +29,7 @@ class ViewButtonTest : public Varnhold::Testing::EngineTest {
     background->GetTransform().SetLocalPosition({0.0F, -20.0F, 0.0F});
     ViewButton& view = stage::Object::Create("View").AddComponent<ViewButton>();
     view.Init(
-        rig, minX, maxX, *background, [this](float a, float b) { told.emplace_back(a, b); },
+        rig, minX, maxX, background, [this](float a, float b) { told.emplace_back(a, b); },
         [this](float a, float b) { told.emplace_back(a, b); });
     return view;
   }
