@@ -12,6 +12,7 @@
 #include "Content/Menu/FreeGemsTile.h"
 #include "Varnhold/Scene/SceneLevel.h"
 #include "Varnhold/UI/Battle/BattleBoosters.h"
+#include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Scene.h"
@@ -159,6 +160,7 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   level.reforcementButton = &offers.reinforcements;
   BindCreateButtons(hud, level);
   BindCommandButtons(hud, level);
+  controller.AddComponent<Varnhold::UI::GameplayBanner>();
   auto& boosters = controller.AddComponent<Varnhold::UI::BattleBoosters>();
   boosters.levelScene = &level;
   boosters.boosterContainer = &boosterBar.bar;
