@@ -12,11 +12,13 @@ struct InBattleTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<InBattleTemplate, 4> kInBattleTemplates{{
+constexpr std::array<InBattleTemplate, 6> kInBattleTemplates{{
     {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
     {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
     {"Prefabs/Dialogs/DialogBuyReinforcements", &BuildDialogBuyReinforcements},
     {"Prefabs/Dialogs/DialogReinforcements", &BuildDialogReinforcements},
+    {"Prefabs/Dialogs/DialogSkipTutorial", &BuildDialogSkipTutorial},
+    {"Prefabs/Dialogs/DialogLostConnectionPVP", &BuildDialogLostConnectionPVP},
 }};
 
 }  // namespace

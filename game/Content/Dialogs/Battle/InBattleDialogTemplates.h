@@ -1,6 +1,6 @@
 // The templates of the dialogs shown over a running battle (the begin-game banner, the pause
-// dialog, the reinforcement choice and the enemy's reinforcement warning), filed under
-// "Prefabs/Dialogs/<dialog class>".
+// dialog, the reinforcement choice, the enemy's reinforcement warning, the skip-tutorial question
+// and the lost-connection notice), filed under "Prefabs/Dialogs/<dialog class>".
 #pragma once
 
 #include <vector>
@@ -12,6 +12,8 @@ namespace Content::Dialogs {
 
 void BuildDialogBeginGame(stage::Object& root);
 void BuildDialogPause(stage::Object& root);
+void BuildDialogSkipTutorial(stage::Object& root);
+void BuildDialogLostConnectionPVP(stage::Object& root);
 void BuildDialogBuyReinforcements(stage::Object& root);
 void BuildDialogReinforcements(stage::Object& root);
 

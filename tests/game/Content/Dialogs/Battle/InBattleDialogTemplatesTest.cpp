@@ -12,7 +12,9 @@
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
+#include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
+#include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultLevelStoreManager.h"
@@ -114,6 +116,30 @@ TEST_P(InBattleDialogTemplatesTest, TheEnemysReinforcementWarningReadsInTheLangu
   Tap(CentreOf(*warning.warning));
   Frames(8);
   EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<DialogReinforcements>(), nullptr);
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheSkipQuestionAsksInTheLanguageAndTakesOneAnswer) {
+  using Varnhold::Dialog::DialogSkipTutorial;
+  stage::Localization::Main().SetLocale("fr");
+  auto& question = Open<DialogSkipTutorial>();
+  ASSERT_TRUE(question.canvasGroup && question.buttonYes && question.buttonNo);
+  ExpectOnScreen(question);
+  Shoot("skip_tutorial_fr");
+  std::string answers;
+  question.SetYesNoClicked([&answers] { answers += "yes"; }, [&answers] { answers += "no"; });
+  Tap(CentreOf(*question.buttonNo));
+  Tap(CentreOf(*question.buttonYes));
+  EXPECT_EQ(answers, "no");
+  Frames(8);
+  EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogSkipTutorial>(), nullptr);
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheLostConnectionNoticeSaysWhyAndOffersTheWayHome) {
+  using Varnhold::Dialog::DialogLostConnectionPVP;
+  auto& notice = Open<DialogLostConnectionPVP>();
+  ASSERT_TRUE(notice.canvasGroup && notice.buttonPlay);
+  ExpectOnScreen(notice);
+  Shoot("lost_connection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/core/SceneManager.h"
 
@@ -28,6 +29,8 @@ void BattleDialogsTest::AddTemplates(std::vector<stage::Handle<const stage::Obje
   ShopTest::AddTemplates(templates);
   Content::Dialogs::RegisterBattleDialogTemplates();
   for (const auto& dialog : Content::Dialogs::BattleDialogTemplates()) templates.push_back(dialog);
+  Content::Dialogs::RegisterInBattleDialogTemplates();
+  for (const auto& dialog : Content::Dialogs::InBattleDialogTemplates()) templates.push_back(dialog);
 }
 
 DialogNotEnough* BattleDialogsTest::Message() { return stage::SceneManager::Main().FindFirstObjectOfType<DialogNotEnough>(); }

@@ -1,5 +1,6 @@
 // The shop's world (wallet, level progress, configuration, an advertising service the test
-// answers) with the gift track, the bonus service and the battle dialogs' real templates.
+// answers) with the gift track, the bonus service and the real templates of the battle's
+// dialogs, those over the running battle included.
 #pragma once
 
 #include <string>

@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "BattleDialogsWorld.h"
-#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 
 namespace Varnhold::Dialog::Testing {
 namespace {
 
-class DialogBeginGameTest : public BattleDialogsTest {
- protected:
-  void AddTemplates(std::vector<stage::Handle<const stage::Object>>& templates) override {
-    BattleDialogsTest::AddTemplates(templates);
-    Content::Dialogs::RegisterInBattleDialogTemplates();
-    for (const auto& dialog : Content::Dialogs::InBattleDialogTemplates()) templates.push_back(dialog);
-  }
-};
+class DialogBeginGameTest : public BattleDialogsTest {};
 
 TEST_F(DialogBeginGameTest, ATapOutsideHidesTheBannerOnlyOnceItHasOpenedAndSilently) {
   DialogBeginGame* banner = DialogBeginGame::Create();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "BattleDialogsWorld.h"
-#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "game/Varnhold/Dialog/ShowNewDialog.h"
 
@@ -20,11 +19,6 @@ using ::testing::Not;
 
 class DialogPauseTest : public BattleDialogsTest {
  protected:
-  void AddTemplates(std::vector<stage::Handle<const stage::Object>>& templates) override {
-    BattleDialogsTest::AddTemplates(templates);
-    Content::Dialogs::RegisterInBattleDialogTemplates();
-    for (const auto& dialog : Content::Dialogs::InBattleDialogTemplates()) templates.push_back(dialog);
-  }
 
   // The pause dialog as the level scene opens it: the opener resumes on every way out.
   DialogPause& OpenPause() {

@@ -1,0 +1,21 @@
+// The skip-tutorial question: the question on the ribbon, yes in red and no in green beneath.
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
+#include "Content/Dialogs/DialogKit.h"
+#include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
+#include "Varnhold/UI/Common/LocalizeText.h"
+
+namespace Content::Dialogs {
+
+void BuildDialogSkipTutorial(stage::Object& root) {
+  constexpr stage::Vector2 kWindowSize{760.0F, 380.0F};
+  constexpr stage::Vector2 kButtonSize{260.0F, 96.0F};
+  auto& dialog = root.AddComponent<Varnhold::Dialog::DialogSkipTutorial>();
+  dialog.canvasGroup = &DialogRoot(root);
+  Backdrop(root, 0.6F);
+  stage::Object& window = Window(root, kWindowSize);
+  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("tutorial_skip_question");
+  dialog.buttonYes = &PillButton(window, "ButtonYes", "tutorial_yes", kButtonRed, {kButtonSize, {-160.0F, -60.0F}});
+  dialog.buttonNo = &PillButton(window, "ButtonNo", "tutorial_no", kButtonGreen, {kButtonSize, {160.0F, -60.0F}});
+}
+
+}  // namespace Content::Dialogs
