@@ -1,4 +1,4 @@
-// The lost-connection notice: the news on the ribbon, the reason beneath and the way home.
+// The lost-connection notice: a warning on the ribbon, the news beneath and the way home.
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
@@ -12,10 +12,10 @@ void BuildDialogLostConnectionPVP(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.6F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("lost_connection");
+  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("warning");
   Paragraph(window, "Reason", 36, {{640.0F, 120.0F}, {0.0F, 10.0F}})
       .GetObject()
-      .AddComponent<Varnhold::UI::LocalizeText>("internet_require");
+      .AddComponent<Varnhold::UI::LocalizeText>("lost_connection");
   dialog.buttonPlay = &PillButton(window, "ButtonHome", "home", kButtonGreen, {{300.0F, 96.0F}, {0.0F, -120.0F}});
 }
 
