@@ -12,13 +12,14 @@ struct InBattleTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<InBattleTemplate, 6> kInBattleTemplates{{
+constexpr std::array<InBattleTemplate, 7> kInBattleTemplates{{
     {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
     {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
     {"Prefabs/Dialogs/DialogBuyReinforcements", &BuildDialogBuyReinforcements},
     {"Prefabs/Dialogs/DialogReinforcements", &BuildDialogReinforcements},
     {"Prefabs/Dialogs/DialogSkipTutorial", &BuildDialogSkipTutorial},
     {"Prefabs/Dialogs/DialogLostConnectionPVP", &BuildDialogLostConnectionPVP},
+    {"Prefabs/Dialogs/DialogNewTroop", &BuildDialogNewTroop},
 }};
 
 }  // namespace

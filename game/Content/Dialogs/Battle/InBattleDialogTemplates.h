@@ -1,6 +1,7 @@
 // The templates of the dialogs shown over a running battle (the begin-game banner, the pause
 // dialog, the reinforcement choice, the enemy's reinforcement warning, the skip-tutorial question
-// and the lost-connection notice), filed under "Prefabs/Dialogs/<dialog class>".
+// and the lost-connection notice) and of the new-troop showcase the menu opens after such a
+// battle, filed under "Prefabs/Dialogs/<dialog class>".
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ void BuildDialogSkipTutorial(stage::Object& root);
 void BuildDialogLostConnectionPVP(stage::Object& root);
 void BuildDialogBuyReinforcements(stage::Object& root);
 void BuildDialogReinforcements(stage::Object& root);
+void BuildDialogNewTroop(stage::Object& root);
 
 // Registers the templates; calling it again replaces them.
 void RegisterInBattleDialogTemplates();

@@ -1,10 +1,12 @@
 #include "Varnhold/Scene/Menu/MainMenu.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/DialogRate.h"
+#include "Varnhold/Dialog/Battle/DialogNewTroop.h"
 #include "Varnhold/Dialog/Menu/DialogLangue.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Ads/AdsManager.h"
@@ -205,9 +207,18 @@ void MainMenu::OnLangueClicked() {
 
 void MainMenu::ShowDialogNewTroop(EntityType type) {
   Audio().PlaySound(Manager::Audio::PopupWin, nullptr);
-  // Opened by its class name, so the kind to show reaches it only through its own class.
-  (void)type;
-  (void)Open("DialogNewTroop");
+  if (!canvasDialog) return;
+  auto* troop = Dialog::DialogNewTroop::Create();
+  if (troop == nullptr) return;
+  try {
+    troop->Init(type);
+  } catch (const std::invalid_argument& error) {
+    // A kind without a showcase must not leave an empty window over the menu.
+    stage::Log::Error(error.what());
+    troop->HideImmediately();
+    return;
+  }
+  troop->Show(*canvasDialog);
 }
 
 void MainMenu::ShowRating() {

@@ -13,6 +13,7 @@
 #include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
+#include "Varnhold/Dialog/Battle/DialogNewTroop.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
@@ -140,6 +141,30 @@ TEST_P(InBattleDialogTemplatesTest, TheLostConnectionNoticeSaysWhyAndOffersTheWa
   ASSERT_TRUE(notice.canvasGroup && notice.buttonPlay);
   ExpectOnScreen(notice);
   Shoot("lost_connection");
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheNewTroopShowcaseShowsTheUnitAtWorkAndClosesOnItsButton) {
+  using Varnhold::Dialog::DialogNewTroop;
+  using ::Engine::Entities::EntityType;
+  struct Case {
+    const char* locale;
+    EntityType kind;
+    const char* shot;
+  };
+  for (const Case& c : {Case{"en", EntityType::Giant, "new_troop_giant"}, Case{"de", EntityType::Archer, "new_troop_de"}}) {
+    SCOPED_TRACE(c.shot);
+    stage::Localization::Main().SetLocale(c.locale);
+    auto& troop = Open<DialogNewTroop>();
+    ASSERT_TRUE(troop.canvasGroup && troop.skeletonGraphic && troop.nameText && troop.detailText && troop.buttonClose);
+    troop.Init(c.kind);
+    ASSERT_TRUE(troop.skeletonGraphic->Valid()) << "the unit's skeleton loads";
+    ExpectOnScreen(troop);
+    Frames(12);
+    Shoot(c.shot);
+    Tap(CentreOf(*troop.buttonClose));
+    Frames(8);
+    EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogNewTroop>(), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InBattleDialogTemplatesTest, Testing::kScreenSizes, Testing::ScreenSizeName);

@@ -6,6 +6,7 @@
 
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
+#include "Varnhold/Dialog/Battle/DialogNewTroop.h"
 #include "Varnhold/Dialog/DialogRate.h"
 #include "Varnhold/Manager/Notifications/INotificationManager.h"
 #include "Varnhold/Manager/Platform/InAppUpdate.h"
@@ -115,11 +116,15 @@ class MainMenuTest : public UI::Testing::MenuTest {
     Frame();
     return menu;
   }
-  // The dialogs shown, in order: stand-ins by name, the rating dialog as "DialogRate".
+  // The dialogs shown, in order: the rating dialog and the new-troop showcase by their class names,
+  // then the stand-ins by name.
   std::vector<std::string> Popups() {
     std::vector<std::string> shown;
     for (const std::string& line : journal_) {
       if (line.rfind("show ", 0) == 0) shown.push_back(line.substr(5));
+    }
+    if (stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogNewTroop>() != nullptr) {
+      shown.insert(shown.begin(), "DialogNewTroop");
     }
     if (!stage::SceneManager::Main().FindObjectsOfType<Dialog::DialogRate>().empty()) {
       shown.insert(shown.begin(), "DialogRate");
@@ -176,6 +181,33 @@ TEST_F(MainMenuTest, ThePopupChainFollowsHowThePlayerArrived) {
     if (row.expected.size() > 1 || (row.expected.size() == 1 && row.expected[0] == "DialogNewTroop")) {
       EXPECT_EQ(levels_->NewTroopUnlock(), EntityType::Unknown);
     }
+  }
+}
+
+TEST_F(MainMenuTest, TheNewTroopShowcaseShowsTheUnlockedKindAndAKindWithoutOneOpensNothing) {
+  struct Case {
+    EntityType troop;
+    const char* name;  // empty: no showcase
+  };
+  for (const Case& row : {Case{EntityType::Wizard, "Wizard"}, Case{EntityType::Miner, ""}}) {
+    SCOPED_TRACE(static_cast<int>(row.troop));
+    stage::SceneManager::Main().LoadScene("MenuTest/Empty");
+    Frame();
+    Launch(5);
+    levels_->Setlevel(6);
+    levels_->FinishLevel(6);
+    store_->SetIsHadRating(true);
+    levels_->SetNewTroopUnlock(row.troop);
+    Enter({false, true, false});
+    auto* showcase = stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogNewTroop>();
+    if (*row.name != '\0') {
+      ASSERT_NE(showcase, nullptr);
+      EXPECT_EQ(showcase->nameText->GetText(), row.name);
+    } else {
+      EXPECT_EQ(showcase, nullptr);
+    }
+    EXPECT_THAT(Lines("sound"), ::testing::Contains("sound 25"));
+    EXPECT_EQ(levels_->NewTroopUnlock(), EntityType::Unknown);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
@@ -22,6 +23,8 @@ using Manager::ServiceLocator;
 // The journal the stand-in templates write to; set by the running test.
 Journal* standInJournal = nullptr;
 
+constexpr const char* kNewTroopTemplate = "Prefabs/Dialogs/DialogNewTroop";
+
 template <const char* Name>
 void BuildStandIn(stage::Object& root) {
   auto& group = root.AddComponent<stage::CanvasGroup>();
@@ -34,14 +37,12 @@ void BuildStandIn(stage::Object& root) {
 constexpr char kShop[] = "DialogShop";
 constexpr char kSubscription[] = "DialogSubscriptionGift";
 constexpr char kHourly[] = "DialogHourlyReward";
-constexpr char kNewTroop[] = "DialogNewTroop";
 
 const std::vector<std::pair<std::string, stage::TemplateBuilder>>& StandIns() {
   static const std::vector<std::pair<std::string, stage::TemplateBuilder>> standIns{
       {"Test/Menu/DialogShop", &BuildStandIn<kShop>},
       {"Test/Menu/DialogSubscriptionGift", &BuildStandIn<kSubscription>},
-      {"Test/Menu/DialogHourlyReward", &BuildStandIn<kHourly>},
-      {"Test/Menu/DialogNewTroop", &BuildStandIn<kNewTroop>}};
+      {"Test/Menu/DialogHourlyReward", &BuildStandIn<kHourly>}};
   return standIns;
 }
 
@@ -61,11 +62,15 @@ void MenuTest::AddTemplates(std::vector<stage::Handle<const stage::Object>>& tem
   }
   Content::Dialogs::RegisterMenuDialogTemplates();
   for (const auto& dialog : Content::Dialogs::MenuDialogTemplates()) templates.push_back(dialog);
+  // The new-troop showcase is one of the battle family's dialogs.
+  stage::Templates::Register(kNewTroopTemplate, &Content::Dialogs::BuildDialogNewTroop);
+  templates.emplace_back(stage::Templates::Load(kNewTroopTemplate));
 }
 
 void MenuTest::TearDown() {
   SmallDialogsTest::TearDown();
   for (const auto& [path, builder] : StandIns()) stage::Templates::Unregister(path);
+  stage::Templates::Unregister(kNewTroopTemplate);
   stage::Localization::Main().SetLocale("en");
 }
 
