@@ -13,12 +13,7 @@
 namespace Content::Battle {
 namespace {
 
-using Menu::Box;
-using Menu::Capsule;
-using Menu::Disc;
-using Menu::Icon;
-using Menu::Polygon;
-using Menu::Ring;
+using namespace Menu::Shapes;  // NOLINT: the icon shapes
 using namespace Menu::Palette;  // NOLINT: the shared icon colours
 
 constexpr float kControlSize = 96.0F;

@@ -42,3 +42,14 @@ IconShape Star(stage::Vector2 centre, float outerRadius, float innerRadius, cons
 void RegisterIcon(const std::string& path, const Icon& icon, int sizePx);
 
 }  // namespace Content::Menu
+
+// The shapes by their short names, for the files that paint icons: `using namespace Menu::Shapes;`.
+namespace Content::Menu::Shapes {
+using Menu::Box;
+using Menu::Capsule;
+using Menu::Disc;
+using Menu::Icon;
+using Menu::Polygon;
+using Menu::Ring;
+using Menu::Star;
+}  // namespace Content::Menu::Shapes

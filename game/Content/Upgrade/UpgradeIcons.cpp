@@ -11,13 +11,7 @@ namespace Content::Upgrade {
 namespace {
 
 using Engine::Entities::EntityType;
-using Menu::Box;
-using Menu::Capsule;
-using Menu::Disc;
-using Menu::Icon;
-using Menu::Polygon;
-using Menu::Ring;
-using Menu::Star;
+using namespace Menu::Shapes;  // NOLINT: the icon shapes
 using stage::Color;
 
 using namespace Menu::Palette;  // NOLINT: the shared icon colours

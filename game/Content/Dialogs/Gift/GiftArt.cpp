@@ -7,12 +7,7 @@
 namespace Content::Dialogs::Gift {
 namespace {
 
-using Menu::Box;
-using Menu::Capsule;
-using Menu::Disc;
-using Menu::Icon;
-using Menu::Polygon;
-using Menu::Ring;
+using namespace Menu::Shapes;  // NOLINT: the icon shapes
 using stage::Color;
 
 constexpr int kIconPx = 128;

@@ -5,13 +5,7 @@
 namespace Content::Dialogs {
 namespace {
 
-using Menu::Box;
-using Menu::Capsule;
-using Menu::Disc;
-using Menu::Icon;
-using Menu::Polygon;
-using Menu::Ring;
-using Menu::Star;
+using namespace Menu::Shapes;  // NOLINT: the icon shapes
 
 constexpr stage::Color kSteel{0.78F, 0.80F, 0.86F, 1.0F};
 constexpr stage::Color kWood{0.55F, 0.36F, 0.20F, 1.0F};
