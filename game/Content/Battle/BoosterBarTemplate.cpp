@@ -2,6 +2,7 @@
 
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Menu/Bind.h"
+#include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Engine/Strategy/LevelButtons.h"
 #include "Varnhold/UI/Battle/BoosterTrainingEffect.h"
@@ -24,14 +25,6 @@ constexpr stage::Color kFill{0.0F, 1.0F, 0.0F, 0.55F};
 constexpr stage::Vector2 kButtonSize{56.0F, 56.0F};
 constexpr float kBarButtonSize = 84.0F;
 
-stage::Image& Icon(stage::Object& parent, const char* name, const std::string& sprite, const Art::Place& place) {
-  stage::Image& image = Dialogs::Plain(parent, name, stage::Color::White, place);
-  image.SetSprite(sprite);
-  image.SetPreserveAspect(true);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 BoosterBattleButton& BoosterButton(stage::Object& strip, BoosterType type) {
   stage::RectTransform& rect =
       stage::RectTransform::Create("Booster" + Engine::Strategy::BoosterTypeNames().Name(type), strip);
@@ -42,7 +35,7 @@ BoosterBattleButton& BoosterButton(stage::Object& strip, BoosterType type) {
   button.index = static_cast<int>(type);
   stage::Button& press = Dialogs::MakePill(tile, kSlot, kButtonSize);
   Menu::Bind(press, button, &BoosterBattleButton::OnClicked);
-  Icon(tile, "Icon", Menu::BoosterIcon(type), {{46.0F, 46.0F}, {0.0F, 0.0F}});
+  Menu::IconImage(tile, "Icon", Menu::BoosterIcon(type), {{46.0F, 46.0F}, {0.0F, 0.0F}});
 
   // The run fill lies over the icon and shrinks from the top as the booster runs out; it starts
   // empty, and only the booster's own state decides whether it may be spent again.
@@ -114,7 +107,7 @@ BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place) {
   toggle.SetSizeDelta({kBarButtonSize, kBarButtonSize});
   stage::Button& togglePress = Dialogs::MakePill(toggle.GetObject(), kBarButton, {kBarButtonSize, kBarButtonSize});
   Menu::Bind(togglePress, bar, &BoosterContainer::OnBoosterContainerClicked);
-  Icon(toggle.GetObject(), "Icon", Menu::BoosterIcon(BoosterType::SwordRage), {{60.0F, 60.0F}, {0.0F, 0.0F}});
+  Menu::IconImage(toggle.GetObject(), "Icon", Menu::BoosterIcon(BoosterType::SwordRage), {{60.0F, 60.0F}, {0.0F, 0.0F}});
 
   auto& recommend = rootObject.AddComponent<Varnhold::Recommend::RecommendBooster>();
   recommend.boosterContainer = &bar;
@@ -125,7 +118,7 @@ BoosterBar BuildBoosterBar(stage::Object& parent, const Art::Place& place) {
   }
   stage::RectTransform& hand = stage::RectTransform::Create("Tip", rootObject);
   hand.SetSizeDelta({64.0F, 64.0F});
-  Icon(hand.GetObject(), "Hand", Menu::kHandIcon, {{64.0F, 64.0F}, {18.0F, -40.0F}});
+  Menu::IconImage(hand.GetObject(), "Hand", Menu::kHandIcon, {{64.0F, 64.0F}, {18.0F, -40.0F}});
   hand.GetObject().SetActive(false);
   recommend.widget = &hand.GetObject();
   recommend.boosterClone = &hand;

@@ -2,6 +2,7 @@
 
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "Engine/Entities/EntityType.h"
 #include "stage/ui/Image.h"
 #include "stage/ui/Outline.h"
@@ -13,13 +14,6 @@ constexpr stage::Color kTile{0.34F, 0.24F, 0.16F, 1.0F};
 constexpr stage::Color kTileFace{0.52F, 0.38F, 0.24F, 1.0F};
 constexpr stage::Color kRingShade{0.0F, 0.0F, 0.0F, 0.55F};
 constexpr stage::Color kBadge{0.86F, 0.20F, 0.18F, 1.0F};
-
-stage::Image& Sprite(stage::Object& parent, const char* name, const std::string& sprite, const Art::Place& place) {
-  stage::Image& image = Dialogs::Plain(parent, name, stage::Color::White, place);
-  image.SetSprite(sprite);
-  image.SetPreserveAspect(true);
-  return image;
-}
 
 }  // namespace
 
@@ -34,12 +28,12 @@ Varnhold::UI::CreateButton& BuildCreateButton(stage::Object& parent, Engine::Ent
   auto& widget = tile.AddComponent<Varnhold::UI::CreateButton>();
   widget.button = &Dialogs::MakePill(tile, kTile, size);
   Dialogs::Plain(tile, "Face", kTileFace, {{size.x - 16.0F, size.y - 44.0F}, {0.0F, 14.0F}});
-  Sprite(tile, "Figure", UnitIcon(kind), {{84.0F, 84.0F}, {0.0F, 14.0F}});
+  Menu::IconImage(tile, "Figure", UnitIcon(kind), {{84.0F, 84.0F}, {0.0F, 14.0F}});
 
   // The cost strip along the bottom; the coin pile belongs to the cost, so a locked look hides both.
   Dialogs::Plain(tile, "CostStrip", Art::kInk.WithAlpha(0.65F), {{size.x - 12.0F, 30.0F}, {0.0F, -size.y * 0.5F + 21.0F}});
   widget.costText = &Art::Label(tile, "Cost", "0", 24, Art::kGold, {{64.0F, 30.0F}, {14.0F, -size.y * 0.5F + 21.0F}});
-  Sprite(widget.costText->GetObject(), "CostIcon", kGoldIcon, {{26.0F, 26.0F}, {-46.0F, 0.0F}});
+  Menu::IconImage(widget.costText->GetObject(), "CostIcon", kGoldIcon, {{26.0F, 26.0F}, {-46.0F, 0.0F}});
 
   // The training ring over the figure, with the waiting count in its first child.
   stage::Image& ring = Dialogs::Plain(tile, "Progress", kRingShade, {{88.0F, 88.0F}, {0.0F, 14.0F}});
@@ -70,7 +64,7 @@ Varnhold::UI::CreateButton& BuildCreateButton(stage::Object& parent, Engine::Ent
 
   // The locked look: a dark veil, a padlock and the unlock level.
   stage::Object& locked = Dialogs::Plain(tile, "Locked", Art::kInk.WithAlpha(0.72F), {size, {0.0F, 0.0F}}).GetObject();
-  Sprite(locked, "Lock", kLockIcon, {{56.0F, 56.0F}, {0.0F, 16.0F}});
+  Menu::IconImage(locked, "Lock", kLockIcon, {{56.0F, 56.0F}, {0.0F, 16.0F}});
   widget.levelUnlock = &Art::Label(locked, "LevelUnlock", "", 22, stage::Color::White, {{size.x, 30.0F}, {0.0F, -36.0F}});
   locked.SetActive(false);
   widget.locked = &locked;

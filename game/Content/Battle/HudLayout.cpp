@@ -7,6 +7,7 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/LaunchArt.h"
+#include "Content/Menu/MenuArt.h"
 #include "Varnhold/UI/Battle/Cloud.h"
 #include "stage/ui/Image.h"
 
@@ -26,11 +27,8 @@ Counter& BuildCounter(stage::Object& canvas, const char* name, const char* icon,
   stage::RectTransform& plate = Art::Panel(canvas, name, kCounterBack, place, 3.0F);
   plate.GetObject().GetComponent<stage::Image>()->SetRaycastTarget(false);
   auto& counter = plate.GetObject().AddComponent<Counter>();
-  stage::Image& image = Dialogs::Plain(plate.GetObject(), "Icon", stage::Color::White,
-                                       {{50.0F, 50.0F}, {-kCounterSize.x * 0.5F + 30.0F, 0.0F}});
-  image.SetSprite(icon);
-  image.SetPreserveAspect(true);
-  counter.iconImage = &image;
+  counter.iconImage =
+      &Menu::IconImage(plate.GetObject(), "Icon", icon, {{50.0F, 50.0F}, {-kCounterSize.x * 0.5F + 30.0F, 0.0F}});
   counter.displayText = &Art::Label(plate.GetObject(), "Amount", "0", 32, stage::Color::White,
                                     {{kCounterSize.x - 64.0F, kCounterSize.y}, {26.0F, 0.0F}});
   return counter;
@@ -55,10 +53,7 @@ void BuildCommands(stage::Object& canvas, HudWidgets& widgets) {
     ring.GetObject().SetActive(false);
     widgets.highLights[index] = &ring;
     stage::Button& button = Dialogs::PillButton(canvas, kNames[index], "", kCounterBack, place);
-    stage::Image& icon = Dialogs::Plain(button.GetObject(), "Icon", stage::Color::White,
-                                        {{kCommandSize - 24.0F, kCommandSize - 24.0F}, {0.0F, 0.0F}});
-    icon.SetSprite(kIcons[index]);
-    icon.SetPreserveAspect(true);
+    Menu::IconImage(button.GetObject(), "Icon", kIcons[index], {{kCommandSize - 24.0F, kCommandSize - 24.0F}, {0.0F, 0.0F}});
     widgets.commandButtons[index] = &button;
   }
 }
