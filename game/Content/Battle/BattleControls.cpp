@@ -6,6 +6,7 @@
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Menu/IconPainter.h"
 #include "Content/Menu/IconPalette.h"
+#include "Content/Menu/MenuArt.h"
 #include "stage/ui/Image.h"
 #include "stage/ui/Outline.h"
 #include "stage/ui/Toggle.h"
@@ -65,11 +66,7 @@ Icon AutoArt() {
 }
 
 stage::Image& IconOn(stage::Button& button, const char* sprite) {
-  stage::Image& icon = Dialogs::Plain(button.GetObject(), "Icon", stage::Color::White,
-                                      {{kControlSize - 12.0F, kControlSize - 12.0F}, {0.0F, 0.0F}});
-  icon.SetSprite(sprite);
-  icon.SetPreserveAspect(true);
-  return icon;
+  return Menu::IconImage(button.GetObject(), "Icon", sprite, {{kControlSize - 12.0F, kControlSize - 12.0F}, {0.0F, 0.0F}});
 }
 
 // The control in `column` from the screen's right edge and `row` from its top: two columns, so
@@ -81,14 +78,16 @@ stage::Button& ControlButton(stage::Object& canvas, std::string name, int column
   return Dialogs::PillButton(canvas, std::move(name), "", kPlate, {{kControlSize, kControlSize}, {x, y}, kTopRight});
 }
 
-// A toggle on the button's object whose value drives `T::OnToggle`.
+// A control whose toggle value drives `T::OnToggle`, its picture first showing `sprite`.
 template <typename T>
-T& ToggleOf(stage::Button& button) {
+T& ToggleControl(stage::Object& canvas, std::string name, int column, int row, const char* sprite) {
+  stage::Button& button = ControlButton(canvas, std::move(name), column, row);
   stage::Object& object = button.GetObject();
   T& component = object.AddComponent<T>();
   object.AddComponent<stage::Toggle>().onValueChanged.Connect([handle = stage::Handle<T>(&component)](bool on) {
     if (handle) handle->OnToggle(on);
   }, component.Life());
+  component.buttonImage = &IconOn(button, sprite);
   return component;
 }
 
@@ -105,24 +104,18 @@ BattleControls BuildBattleControls(stage::Object& canvas) {
   controls.pause = &ControlButton(canvas, "PauseButton", 0, 0);
   IconOn(*controls.pause, kPauseIcon);
 
-  stage::Button& speedButton = ControlButton(canvas, "SpeedButton", 1, 0);
-  auto& speed = ToggleOf<Varnhold::UI::SpeedButton>(speedButton);
+  auto& speed = ToggleControl<Varnhold::UI::SpeedButton>(canvas, "SpeedButton", 1, 0, kSpeedX2Icon);
   speed.iconX1 = kSpeedX1Icon;
   speed.iconX2 = kSpeedX2Icon;
-  speed.buttonImage = &IconOn(speedButton, kSpeedX2Icon);
   controls.speed = &speed;
 
-  stage::Button& viewButton = ControlButton(canvas, "ViewButton", 0, 1);
-  auto& view = ToggleOf<Varnhold::UI::ViewButton>(viewButton);
+  auto& view = ToggleControl<Varnhold::UI::ViewButton>(canvas, "ViewButton", 0, 1, kEyeOpenIcon);
   view.eyeOpen = kEyeOpenIcon;
   view.eyeClose = kEyeCloseIcon;
-  view.buttonImage = &IconOn(viewButton, kEyeOpenIcon);
   controls.view = &view;
 
-  stage::Button& autoButton = ControlButton(canvas, "AutoButton", 1, 1);
-  auto& autoToggle = ToggleOf<Varnhold::UI::AutoButon>(autoButton);
-  autoToggle.buttonImage = &IconOn(autoButton, kAutoIcon);
-  controls.autoCreator = &autoButton.GetObject().AddComponent<Varnhold::UI::AutoCreator>();
+  auto& autoToggle = ToggleControl<Varnhold::UI::AutoButon>(canvas, "AutoButton", 1, 1, kAutoIcon);
+  controls.autoCreator = &autoToggle.GetObject().AddComponent<Varnhold::UI::AutoCreator>();
   autoToggle.autoCreate = controls.autoCreator;
   controls.autoButton = &autoToggle;
   return controls;
