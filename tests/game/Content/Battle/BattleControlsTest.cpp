@@ -11,9 +11,7 @@
 
 #include "Content/Battle/BattleEffects.h"
 #include "Content/Battle/HudLayout.h"
-#include "Content/LaunchArt.h"
 #include "HudScreenFixture.h"
-#include "stage/core/SceneManager.h"
 #include "stage/ui/Toggle.h"
 
 namespace Content::Battle {
@@ -52,7 +50,7 @@ TEST_P(BattleControlsTest, EveryControlIsOnScreenClearOfTheOthersAndOfTheCounter
     ASSERT_NE(controls[i], nullptr);
     const stage::RectF rect = RectOf(*controls[i]);
     SCOPED_TRACE(controls[i]->GetObject().Name());
-    ExpectOnScreen(*controls[i]);
+    ExpectWidgetOnScreen(*controls[i]);
     EXPECT_FALSE(Overlap(rect, RectOf(*hud_.goldBar)));
     EXPECT_FALSE(Overlap(rect, RectOf(*hud_.soldierCount)));
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(rect, RectOf(*controls[j])));
@@ -88,7 +86,7 @@ TEST_P(BattleControlsTest, ABattleWithEveryControlOnLook) {
   ShootSized("battle_controls");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BattleControlsTest, Testing::kHudScreens, Testing::HudScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, BattleControlsTest, Content::Testing::kScreenSizes, Content::Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle

@@ -6,23 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "Content/Battle/HudLayout.h"
-#include "Content/LaunchArt.h"
+#include "HudScreenFixture.h"
 #include "Varnhold/UI/Battle/BoosterTrainingEffect.h"
-#include "game/Content/DialogScreenFixture.h"
-#include "stage/core/SceneManager.h"
 
 namespace Content::Battle {
 namespace {
 
 using Engine::Strategy::BoosterType;
 
-class BoosterBarTemplateTest : public Testing::SizedDialogScreenTest {
+class BoosterBarTemplateTest : public Testing::HudScreenTest {
  protected:
   void SetUp() override {
-    StartSized([] { return std::vector<stage::Handle<const stage::Object>>{}; });
-    Art::Battlefield(stage::SceneManager::Main().ActiveScene());
-    stage::Object& canvas = stage::Object::Create("HudCanvas");
-    Art::MakeCanvas(canvas, 5);
+    stage::Object& canvas = OpenHudCanvas();
     BuildHud(canvas, 7);
     BoosterBar built = BuildBoosterBar(canvas, kBoosterBarPlace);
     bar_ = &built.bar;
@@ -82,7 +77,7 @@ TEST_P(BoosterBarTemplateTest, TheTrainingButtonsMarkBlinksWhileItsBoosterRuns) 
   EXPECT_FALSE(training->m_Effect->ActiveSelf()) << "almost run out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest, Testing::kScreenSizes, Testing::ScreenSizeName);
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterBarTemplateTest, Content::Testing::kScreenSizes, Content::Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle

@@ -8,27 +8,21 @@
 
 #include <string>
 
-#include "Content/LaunchArt.h"
-#include "game/Content/DialogScreenFixture.h"
-#include "stage/core/SceneManager.h"
+#include "HudScreenFixture.h"
 
 namespace Content::Battle {
 namespace {
 
 using Engine::Entities::EntityType;
 
-class HudLayoutTest : public Testing::SizedDialogScreenTest {
+class HudLayoutTest : public Testing::HudScreenTest {
  protected:
   void SetUp() override {
-    StartSized([] { return std::vector<stage::Handle<const stage::Object>>{}; });
-    Art::Battlefield(stage::SceneManager::Main().ActiveScene());
-    stage::Object& canvas = stage::Object::Create("HudCanvas");
-    Art::MakeCanvas(canvas, 5);
+    stage::Object& canvas = OpenHudCanvas();
     BuildClouds(canvas);
     hud_ = BuildHud(canvas, 7);
     Frame();
   }
-  void ExpectOnScreen(const stage::Component& widget) const { ExpectInside(RectOf(widget)); }
 
   HudWidgets hud_;
 };
@@ -41,17 +35,17 @@ TEST_P(HudLayoutTest, EverySlotHasItsButtonOnScreenWithItsKindsFigure) {
                 button->costText && button->createProgress && button->cancelButton);
     const EntityType kind = Varnhold::UI::CreateButton::SlotType(static_cast<std::int32_t>(index) + 1);
     EXPECT_EQ(button->GetObject().Name(), "Create" + Engine::Entities::EntityTypeNames().Name(kind));
-    ExpectOnScreen(*button);
+    ExpectWidgetOnScreen(*button);
     if (index > 0) {
       EXPECT_GT(RectOf(*button).x, RectOf(*hud_.createButtons[index - 1]).x) << "slots run left to right";
     }
   }
   ASSERT_TRUE(hud_.goldBar && hud_.goldBar->displayText && hud_.soldierCount && hud_.soldierCount->displayText);
-  ExpectOnScreen(*hud_.goldBar);
-  ExpectOnScreen(*hud_.soldierCount);
+  ExpectWidgetOnScreen(*hud_.goldBar);
+  ExpectWidgetOnScreen(*hud_.soldierCount);
   for (std::size_t index = 0; index < hud_.commandButtons.size(); ++index) {
     ASSERT_TRUE(hud_.commandButtons[index] && hud_.highLights[index]);
-    ExpectOnScreen(*hud_.commandButtons[index]);
+    ExpectWidgetOnScreen(*hud_.commandButtons[index]);
     EXPECT_GT(RectOf(*hud_.commandButtons[index]).x, RectOf(*hud_.createButtons.back()).x + 100.0F)
         << "the orders stand clear of the create buttons";
   }
@@ -79,7 +73,7 @@ TEST_P(HudLayoutTest, MidBattleLook) {
   ShootSized("battle_hud");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, Testing::kScreenSizes, Testing::ScreenSizeName);
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, Content::Testing::kScreenSizes, Content::Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle
