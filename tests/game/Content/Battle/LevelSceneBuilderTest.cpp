@@ -30,12 +30,7 @@ using Engine::Strategy::BoosterType;
 using Varnhold::Manager::ServiceLocator;
 using Varnhold::UI::LevelScene;
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-class LevelSceneBuilderTest : public Testing::StartedScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+class LevelSceneBuilderTest : public Testing::StartedScreenTest, public ::testing::WithParamInterface<Testing::ScreenSize> {
  protected:
   // Level 9: eight boosters on the bar and reinforcements in its plan; the banner tapped away.
   LevelScene& OpenBattle() {
@@ -61,11 +56,8 @@ class LevelSceneBuilderTest : public Testing::StartedScreenTest, public ::testin
     return stage::SceneManager::Main().FindFirstObjectOfType<T>();
   }
   void ExpectWidgetOnScreen(const stage::Object& widget) const {
-    const stage::RectF rect = widget.GetComponent<stage::RectTransform>()->ScreenRect();
-    EXPECT_GE(rect.x, 0.0F) << widget.Name();
-    EXPECT_GE(rect.y, 0.0F) << widget.Name();
-    EXPECT_LE(rect.x + rect.w, static_cast<float>(GetParam().width)) << widget.Name();
-    EXPECT_LE(rect.y + rect.h, static_cast<float>(GetParam().height)) << widget.Name();
+    SCOPED_TRACE(widget.Name());
+    ExpectInside(widget.GetComponent<stage::RectTransform>()->ScreenRect());
   }
   void Shoot(const std::string& name) { ShootSized("battle_screen_" + name); }
 };
@@ -115,10 +107,7 @@ TEST_P(LevelSceneBuilderTest, TheOffersAndTheOpenBoosterBarStandOnScreen) {
   EXPECT_FALSE(scene.Pause());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelSceneBuilderTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelSceneBuilderTest, Testing::kScreenSizes, Testing::ScreenSizeName);
 
 }  // namespace
 }  // namespace Content::Battle
