@@ -44,12 +44,29 @@ Icon BannerArt(const Color& cloth) {
           Menu::Disc({0.57F, 0.34F}, 0.11F, kOutline), Menu::Disc({0.57F, 0.34F}, 0.08F, kGold)};
 }
 
+// A mailed fist reaching in from the left, its cuff in the army's colour, thumb up; `mirrored`
+// reaches in from the right.
+Icon GauntletArt(const Color& cuff, bool mirrored) {
+  const auto at = [mirrored](float x, float y) { return Vector2{mirrored ? 1.0F - x : x, y}; };
+  Icon icon{Menu::Box(at(0.24F, 0.56F), {0.20F, 0.21F}, 0.05F, kOutline),
+            Menu::Box(at(0.24F, 0.56F), {0.17F, 0.18F}, 0.04F, cuff),
+            Menu::Box(at(0.43F, 0.56F), {0.04F, 0.22F}, 0.02F, kGold),
+            Menu::Box(at(0.66F, 0.57F), {0.22F, 0.18F}, 0.09F, kOutline),
+            Menu::Box(at(0.66F, 0.57F), {0.19F, 0.15F}, 0.07F, kSteel),
+            Menu::Capsule(at(0.54F, 0.44F), at(0.74F, 0.32F), 0.10F, kOutline),
+            Menu::Capsule(at(0.54F, 0.44F), at(0.74F, 0.32F), 0.06F, kSteel)};
+  for (const float y : {0.52F, 0.60F, 0.68F}) icon.push_back(Menu::Capsule(at(0.66F, y), at(0.82F, y), 0.02F, kOutline));
+  return icon;
+}
+
 }  // namespace
 
 void RegisterPvpIcons() {
   Menu::RegisterIcon(kOnlineIcon, CrossedSwordsArt(), kIconPx);
   Menu::RegisterIcon(kAllyBannerIcon, BannerArt(kBlue), kIconPx);
   Menu::RegisterIcon(kEnemyBannerIcon, BannerArt(kRed), kIconPx);
+  Menu::RegisterIcon(kAllyHandIcon, GauntletArt(kBlue, false), kIconPx);
+  Menu::RegisterIcon(kEnemyHandIcon, GauntletArt(kRed, true), kIconPx);
 }
 
 }  // namespace Content::Pvp

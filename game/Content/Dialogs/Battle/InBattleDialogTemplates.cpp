@@ -12,15 +12,17 @@ struct InBattleTemplate {
   void (*builder)(stage::Object&);
 };
 
-constexpr std::array<InBattleTemplate, 7> kInBattleTemplates{{
+// Sized by its entries: a new dialog is one more line.
+constexpr auto kInBattleTemplates = std::to_array<InBattleTemplate>({
     {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
+    {"Prefabs/Dialogs/DialogBeginGamePvP", &BuildDialogBeginGamePvP},
     {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
     {"Prefabs/Dialogs/DialogBuyReinforcements", &BuildDialogBuyReinforcements},
     {"Prefabs/Dialogs/DialogReinforcements", &BuildDialogReinforcements},
     {"Prefabs/Dialogs/DialogSkipTutorial", &BuildDialogSkipTutorial},
     {"Prefabs/Dialogs/DialogLostConnectionPVP", &BuildDialogLostConnectionPVP},
     {"Prefabs/Dialogs/DialogNewTroop", &BuildDialogNewTroop},
-}};
+});
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The templates of the dialogs shown over a running battle (the begin-game banner, the pause
+// The templates of the dialogs shown over a running battle (the begin-game banners, the pause
 // dialog, the reinforcement choice, the enemy's reinforcement warning, the skip-tutorial question
 // and the lost-connection notice) and of the new-troop showcase the menu opens after such a
 // battle, filed under "Prefabs/Dialogs/<dialog class>".
@@ -12,6 +12,7 @@
 namespace Content::Dialogs {
 
 void BuildDialogBeginGame(stage::Object& root);
+void BuildDialogBeginGamePvP(stage::Object& root);
 void BuildDialogPause(stage::Object& root);
 void BuildDialogSkipTutorial(stage::Object& root);
 void BuildDialogLostConnectionPVP(stage::Object& root);

@@ -2,6 +2,8 @@
 
 #include "Content/Battle/Battlefield.h"
 #include "Varnhold/Dialog/Battle/BattleMessage.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGamePvP.h"
+#include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
@@ -25,6 +27,7 @@
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Time.h"
+#include "stage/locale/Localization.h"
 #include "stage/tween/Tweens.h"
 #include "stage/ui/Canvas.h"
 
@@ -167,7 +170,31 @@ void LevelScenePvP::OnShowDialogBeginGame() {
   }
   // Held until the server starts both devices.
   SetPause(true);
-  Ready();
+  stage::Canvas* canvas = ResultCanvas();
+  Dialog::DialogBeginGamePvP* banner = canvas != nullptr ? Dialog::DialogBeginGamePvP::Create() : nullptr;
+  if (banner == nullptr) {
+    Ready();
+    return;
+  }
+  dialogBeginGame_ = banner;
+  const stage::Handle<LevelScenePvP> self(this);
+  banner->SetTitle(stage::Localization::Main().Translate("destroy_enemy_statue")).SetDescription("");
+  banner->SetOnReadyCallBack([self] {
+    if (self) self->Ready();
+  });
+  // Leaving before the start still leaves the room: the next lobby visit must find the user free.
+  banner->SetOnExitCallBack([self] {
+    if (self) self->OnQuit();
+  });
+  const stage::Handle<Dialog::DialogBeginGamePvP> opened(banner);
+  banner->OnDidShow([opened] {
+    if (opened) opened->DoOpen();
+  });
+  // A banner tapped away early leaves the battle held: both devices start on the server's word.
+  banner->OnDidHide([self] {
+    if (self && self->isStarted_ && !self->GetIsEnd()) self->SetPause(false);
+  });
+  banner->Show(*canvas);
 }
 
 // --- messages
@@ -234,6 +261,8 @@ void LevelScenePvP::Handle(const std::string& cmd, const stage::net::TypedObject
     ping_ = InvokeRepeating(kPingSeconds, kPingSeconds, [self] {
       if (self) self->PingServer();
     });
+    // Closes the banner only once it has faded in; a player taps a later one away.
+    if (Dialog::DialogBeginGamePvP* banner = dialogBeginGame_.Get()) banner->OnClickOutSide();
     SetPause(false);
   } else if (cmd == RoomCommand::SPAWN_ENTITY || cmd == RoomCommand::CREATE_ENTITY_FROM_CLIENT) {
     const auto id = RoomDataHelper::GetEntityID(params);
@@ -396,10 +425,14 @@ void LevelScenePvP::ShowOpponentExit() {
 void LevelScenePvP::ShowConnectionLostDialog() {
   if (connectionLost_) return;
   connectionLost_ = true;
-  const stage::Handle<LevelScenePvP> self(this);
-  Dialog::ShowBattleMessage(ResultCanvas(), "lost_connection", [self] {
-    if (self) self->LeaveToMainMenu();
-  });
+  stage::Canvas* canvas = ResultCanvas();
+  Dialog::DialogLostConnectionPVP* notice = canvas != nullptr ? Dialog::DialogLostConnectionPVP::Create() : nullptr;
+  if (notice == nullptr) {
+    stage::Log::Error("LevelScenePvP: no connection-lost notice to show");
+    return;
+  }
+  ForceHideBanner();
+  notice->Show(*canvas);
 }
 
 void LevelScenePvP::GoToLobby() {

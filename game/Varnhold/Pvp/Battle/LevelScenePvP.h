@@ -15,6 +15,10 @@
 #include "stage/core/Handle.h"
 #include "stage/net/Client.h"
 
+namespace Varnhold::Dialog {
+class DialogBeginGamePvP;
+}
+
 namespace Varnhold::Pvp {
 
 class LevelViewPvp;
@@ -62,6 +66,8 @@ class LevelScenePvP final : public stage::ComponentOf<LevelScenePvP, UI::LevelSc
   // A statue has started to fall or the opponent's leaving was accepted.
   [[nodiscard]] bool ResultDecided() const { return resultDecided_; }
   [[nodiscard]] LevelViewPvp* GetLevelViewPvp() const { return levelViewPvp_.Get(); }
+  // The opening banner while it shows.
+  [[nodiscard]] Dialog::DialogBeginGamePvP* GetDialogBeginGame() const { return dialogBeginGame_.Get(); }
 
  protected:
   void OnCreate() override;
@@ -78,6 +84,7 @@ class LevelScenePvP final : public stage::ComponentOf<LevelScenePvP, UI::LevelSc
 
   stage::net::Client* gameClient_ = nullptr;
   stage::Handle<LevelViewPvp> levelViewPvp_;
+  stage::Handle<Dialog::DialogBeginGamePvP> dialogBeginGame_;
   // Game messages that came before the view: replayed in order once it exists.
   std::vector<std::pair<std::string, stage::net::TypedObject>> early_;
   std::vector<std::pair<stage::net::NetEventType, stage::net::Client::ListenerId>> listeners_;

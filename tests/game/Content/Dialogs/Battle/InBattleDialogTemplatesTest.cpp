@@ -10,6 +10,7 @@
 
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGame.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGamePvP.h"
 #include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
@@ -89,6 +90,30 @@ TEST_P(InBattleDialogTemplatesTest, TheBeginGameBannerShowsTheModeAndItsGoal) {
   Frames(8);
   EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<DialogBeginGame>(), nullptr)
       << "a tap beside the banner starts the battle";
+}
+
+TEST_P(InBattleDialogTemplatesTest, TheOnlineBannerShowsTheGoalThenTheWaitAndItsWayOutInEveryLanguage) {
+  using Varnhold::Dialog::DialogBeginGamePvP;
+  auto& locale = stage::Localization::Main();
+  for (const std::string language : {"en", "de", "fr", "id", "it", "ja", "ko", "pt", "ru", "tr", "vi", "zh"}) {
+    locale.SetLocale(language);
+    DialogBeginGamePvP& banner = Open<DialogBeginGamePvP>();
+    ASSERT_TRUE(banner.canvasGroup && banner.title && banner.description && banner.paper && banner.leftHand &&
+                banner.rightHand && banner.exitBtn && banner.outside);
+    EXPECT_FALSE(banner.exitBtn->ActiveSelf()) << "the way out waits for its timer";
+    banner.SetTitle(locale.Translate("destroy_enemy_statue")).SetDescription("");
+    ExpectOnScreen(banner);
+    Frame();
+    if (language == "en") Shoot("begin_game_pvp");
+    banner.Ready();
+    banner.exitBtn->SetActive(true);  // as the timer does
+    EXPECT_EQ(banner.title->GetText(), locale.Translate(DialogBeginGamePvP::kWaitTitle));
+    EXPECT_TRUE(language == "en" || banner.title->GetText() != "Waiting for the opponent...") << language;
+    Frame();
+    if (language == "en" || language == "ru" || language == "ja") Shoot("begin_game_pvp_waiting_" + language);
+    banner.GetObject().Destroy();
+    Frame();
+  }
 }
 
 TEST_P(InBattleDialogTemplatesTest, TheReinforcementChoiceShowsThePriceAndTakesTheFirstTap) {

@@ -9,8 +9,9 @@
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Pvp/PvpDialogTemplates.h"
 #include "Content/SmallDialogTemplates.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGamePvP.h"
+#include "Varnhold/Dialog/Battle/DialogLostConnectionPVP.h"
 #include "Varnhold/Dialog/Battle/DialogPause.h"
-#include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Pvp/Battle/DialogDefeatedPvp.h"
 #include "Varnhold/Pvp/Battle/DialogVictoryPvp.h"
@@ -87,9 +88,12 @@ TEST_F(LevelScenePvPTest, TheBattleWaitsForTheServersStartAndTakesThePeersOrders
   EXPECT_TRUE(scene.Pause()) << "held until both are ready";
   scene.OnPauseButtonClicked();
   EXPECT_EQ(Count<Dialog::DialogPause>(), 0) << "no pause before the start";
+  ASSERT_NE(scene.GetDialogBeginGame(), nullptr);
+  EXPECT_EQ(scene.GetDialogBeginGame()->title->GetText(), "Destroy the enemy statue!");
   players_.SendFromOpponent(RoomCommand::READY_GAME_SCENE);
   ASSERT_TRUE(Until([&] { return scene.IsStarted(); }));
   EXPECT_FALSE(scene.Pause());
+  ASSERT_TRUE(Until([&] { return scene.GetDialogBeginGame() == nullptr; })) << "the start closes the opened banner";
 
   struct Order {
     std::int32_t f;
@@ -108,6 +112,29 @@ TEST_F(LevelScenePvPTest, TheBattleWaitsForTheServersStartAndTakesThePeersOrders
   scene.OnAttackButtonClicked();
   ASSERT_TRUE(Until([&] { return players_.Received(RoomCommand::CHANGE_CONTROL_COMMAND) != nullptr; }));
   EXPECT_EQ(players_.Received(RoomCommand::CHANGE_CONTROL_COMMAND)->params.GetInt(RoomField::CONTROL_COMMAND_TYPE), 2);
+}
+
+TEST_F(LevelScenePvPTest, TheOpeningBannerTappedAwayLeavesTheBattleHeldUntilBothAreReady) {
+  LevelScenePvP& scene = Create();
+  Frames(30);
+  Dialog::DialogBeginGamePvP* banner = scene.GetDialogBeginGame();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->DidOpen());
+  banner->OnClickOutSide();
+  ASSERT_TRUE(Until([&] { return scene.GetDialogBeginGame() == nullptr; }));
+  EXPECT_TRUE(scene.Pause());
+  players_.SendFromOpponent(RoomCommand::READY_GAME_SCENE);
+  ASSERT_TRUE(Until([&] { return scene.IsStarted(); })) << "the banner's ready reached the server all the same";
+  EXPECT_FALSE(scene.Pause());
+}
+
+TEST_F(LevelScenePvPTest, TheOpeningBannersWayOutLeavesTheRoom) {
+  LevelScenePvP& scene = Create();
+  Frames(12);
+  ASSERT_NE(scene.GetDialogBeginGame(), nullptr);
+  scene.GetDialogBeginGame()->Exit();
+  ASSERT_TRUE(Until([&] { return players_.opponent.Count(NetEventType::UserExitRoom) == 1; }));
+  EXPECT_TRUE(scene.GetIsEnd());
 }
 
 TEST_F(LevelScenePvPTest, WhatThePeerSaysBeforeTheBattlefieldExistsIsAppliedOnceItDoes) {
@@ -175,7 +202,7 @@ TEST_F(LevelScenePvPTest, ADroppedConnectionStopsTheBattleWithOneDialog) {
   // Every unit made from here on asks for the side.
   for (int reader = 0; reader < 3; ++reader) EXPECT_EQ(View().PlayerId(), PlayerID::PLAYER1);
   Frames(10);
-  EXPECT_EQ(Count<Dialog::DialogNotEnough>(), 1);
+  EXPECT_EQ(Count<Dialog::DialogLostConnectionPVP>(), 1);
   EXPECT_EQ(stage::Time::TimeScale(), 0.0);
 }
 
