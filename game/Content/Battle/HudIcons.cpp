@@ -15,7 +15,6 @@ using namespace Menu::Shapes;  // NOLINT: the icon shapes
 using stage::Color;
 
 using namespace Menu::Palette;  // NOLINT: the shared icon colours
-constexpr stage::Color kGoldDark{0.80F, 0.52F, 0.10F, 1.0F};
 
 void Add(Icon& icon, std::vector<Menu::IconShape> more) {
   for (auto& shape : more) icon.push_back(std::move(shape));

@@ -8,6 +8,9 @@ namespace Content::Menu::Palette {
 inline constexpr int kIconPx = 128;
 inline constexpr stage::Color kOutline{0.09F, 0.07F, 0.12F, 1.0F};
 inline constexpr stage::Color kGold{1.0F, 0.82F, 0.30F, 1.0F};
+// A coin's rim and face.
+inline constexpr stage::Color kGoldDark{0.80F, 0.52F, 0.10F, 1.0F};
+inline constexpr stage::Color kGoldLight{1.0F, 0.86F, 0.36F, 1.0F};
 inline constexpr stage::Color kSteel{0.86F, 0.89F, 0.94F, 1.0F};
 inline constexpr stage::Color kWood{0.58F, 0.36F, 0.18F, 1.0F};
 inline constexpr stage::Color kRed{0.90F, 0.22F, 0.22F, 1.0F};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Content/Menu/IconPainter.h"
+#include "Content/Menu/IconPalette.h"
 
 namespace Content::Menu {
 namespace {
@@ -14,13 +15,14 @@ using Engine::Strategy::BoosterType;
 using stage::Color;
 using stage::Vector2;
 
-constexpr int kIconPx = 128;
-constexpr Color kOutline{0.09F, 0.07F, 0.12F, 1.0F};
-constexpr Color kGoldLight{1.0F, 0.86F, 0.36F, 1.0F};
-constexpr Color kGoldDark{0.80F, 0.52F, 0.10F, 1.0F};
-constexpr Color kSteel{0.86F, 0.89F, 0.94F, 1.0F};
+using Palette::kGoldDark;
+using Palette::kGoldLight;
+using Palette::kIconPx;
+using Palette::kOutline;
+using Palette::kSteel;
+using Palette::kWhite;
+// The booster icons' wood, a shade darker than the palette's.
 constexpr Color kWood{0.55F, 0.34F, 0.18F, 1.0F};
-constexpr Color kWhite{1.0F, 1.0F, 1.0F, 1.0F};
 
 // A soft disc of the booster's colour behind its emblem, as on every booster tile.
 Icon Badge(const Color& color) {

@@ -1,6 +1,7 @@
 #include "Content/Dialogs/Gift/GiftArt.h"
 
 #include "Content/Menu/IconPainter.h"
+#include "Content/Menu/IconPalette.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Engine/Strategy/BoosterType.h"
 
@@ -10,10 +11,8 @@ namespace {
 using namespace Menu::Shapes;  // NOLINT: the icon shapes
 using stage::Color;
 
-constexpr int kIconPx = 128;
-constexpr Color kOutline{0.09F, 0.07F, 0.12F, 1.0F};
-constexpr Color kGoldLight{1.0F, 0.86F, 0.36F, 1.0F};
-constexpr Color kGoldDark{0.80F, 0.52F, 0.10F, 1.0F};
+using namespace Menu::Palette;  // NOLINT: the shared icon colours
+
 constexpr Color kViolet{0.62F, 0.36F, 0.92F, 1.0F};
 constexpr Color kVioletLight{0.84F, 0.70F, 1.0F, 1.0F};
 
