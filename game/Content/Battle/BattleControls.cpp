@@ -19,7 +19,6 @@ using namespace Menu::Palette;  // NOLINT: the shared icon colours
 
 constexpr float kControlSize = 96.0F;
 constexpr float kMargin = 20.0F;
-constexpr stage::Color kPlate{0.12F, 0.10F, 0.16F, 0.82F};
 const stage::Vector2 kTopRight{1.0F, 1.0F};
 constexpr stage::Color kAutoOutline{1.0F, 0.82F, 0.30F, 0.95F};
 
@@ -75,7 +74,7 @@ stage::Button& ControlButton(stage::Object& canvas, std::string name, int column
   const float step = kControlSize + kMargin;
   const float x = -kMargin - kControlSize * 0.5F - static_cast<float>(column) * step;
   const float y = -kMargin - kControlSize * 0.5F - static_cast<float>(row) * step;
-  return Dialogs::PillButton(canvas, std::move(name), "", kPlate, {{kControlSize, kControlSize}, {x, y}, kTopRight});
+  return Dialogs::PillButton(canvas, std::move(name), "", kControlPlate, {{kControlSize, kControlSize}, {x, y}, kTopRight});
 }
 
 // A control whose toggle value drives `T::OnToggle`, its picture first showing `sprite`.

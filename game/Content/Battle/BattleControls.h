@@ -10,6 +10,7 @@
 #include "Varnhold/UI/Battle/SpeedButton.h"
 #include "Varnhold/UI/Battle/ViewButton.h"
 #include "stage/core/Object.h"
+#include "stage/render/RenderTypes.h"
 #include "stage/ui/Button.h"
 
 namespace Content::Battle {
@@ -20,6 +21,8 @@ inline constexpr const char* kSpeedX2Icon = "Textures/Hud/SpeedX2";
 inline constexpr const char* kEyeOpenIcon = "Textures/Hud/EyeOpen";
 inline constexpr const char* kEyeCloseIcon = "Textures/Hud/EyeClose";
 inline constexpr const char* kAutoIcon = "Textures/Hud/Auto";
+// The dark plate behind the controls and the troop offers beside them.
+inline constexpr stage::Color kControlPlate{0.12F, 0.10F, 0.16F, 0.82F};
 
 struct BattleControls {
   stage::Button* pause = nullptr;

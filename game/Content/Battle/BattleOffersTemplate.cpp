@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Content/Battle/BattleControls.h"
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
@@ -15,7 +16,6 @@ using Engine::Entities::EntityType;
 using Varnhold::UI::AdSoldiers;
 using Varnhold::UI::ReforcementButton;
 
-constexpr stage::Color kPlate{0.12F, 0.10F, 0.16F, 0.82F};
 constexpr stage::Color kCallGold{0.98F, 0.74F, 0.20F, 1.0F};
 constexpr stage::Vector2 kAdSize{130.0F, 130.0F};
 constexpr stage::Vector2 kCallSize{190.0F, 150.0F};
@@ -25,7 +25,7 @@ const Art::Place kOfferPlace{kCallSize, {-20.0F - kCallSize.x * 0.5F, 40.0F}, {1
 AdSoldiers& BuildAdSoldiers(stage::Object& canvas) {
   stage::Object& widget = Dialogs::Group(canvas, "AdSoldiers", {kAdSize, {kOfferPlace.position.x + 30.0F, kOfferPlace.position.y}, kOfferPlace.anchor});
   auto& offer = widget.AddComponent<AdSoldiers>();
-  Menu::Bind(Dialogs::MakePill(widget, kPlate, kAdSize), offer, &AdSoldiers::WatchAdsForSoldiers);
+  Menu::Bind(Dialogs::MakePill(widget, kControlPlate, kAdSize), offer, &AdSoldiers::WatchAdsForSoldiers);
   for (std::size_t index = 0; index < offer.icons.size(); ++index) offer.icons[index] = UnitIcon(AdSoldiers::_entityList[index]);
   offer.icon = &Dialogs::BattleIcon(widget, "Icon", offer.icons[AdSoldiers::kStartOffer], {{96.0F, 96.0F}, {-8.0F, 8.0F}});
   offer.amount = &Art::Label(widget, "Amount", "+2", 38, Art::kGold, {{90.0F, 48.0F}, {-16.0F, -kAdSize.y * 0.5F + 26.0F}});
