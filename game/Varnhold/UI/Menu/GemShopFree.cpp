@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
 #include "Varnhold/Manager/PlayerData/FreeDataManager.h"
 #include "Varnhold/Manager/PlayerRecord/Module.h"
@@ -14,6 +15,8 @@ namespace Varnhold::UI {
 
 namespace {
 constexpr std::int32_t kConversionVideos = 5;
+// Row 1 of the gem shop is the free-gems entry.
+constexpr std::int32_t kFreeGemsRow = 1;
 }  // namespace
 
 bool GemShopFree::HasAllowance() {
@@ -53,6 +56,18 @@ void GemShopFree::OnReceiveReward() {
   tracking.TrackConversionWatchAdHardCurrency();
   if (typeid(*this) == typeid(GemShopFree)) tracking.TrackConversionWatchAdHardCurrencyAtShop();
   if (count == kConversionVideos) tracking.TrackConversionGemsRewardAd5Times();
+}
+
+const Manager::ElementShop& GemShopFree::FreeGemsRow() {
+  return Manager::ServiceLocator::Resolve<Manager::StoreManager>().GetGemsPackage(kFreeGemsRow);
+}
+
+void GemShopFree::PayReward(const std::string& category) {
+  const Manager::ElementShop& row = FreeGemsRow();
+  OnReceiveReward();
+  auto& wallet = Manager::ServiceLocator::Resolve<Manager::StoreManager>();
+  wallet.SetGems(wallet.Gems() + row.Amount);
+  Analytics::AnalyticsController::GetInstance().TrackEventGemsRewarded(category, row.Package, row.Amount);
 }
 
 }  // namespace Varnhold::UI

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/UI/Menu/FreeAllowance.h"
 #include "Varnhold/UI/Menu/GemShop.h"
 
@@ -21,6 +23,11 @@ class GemShopFree : public stage::ComponentOf<GemShopFree, GemShop> {
   void OnAdsButtonClicked() override;
   // Counts one granted video (saved at once), refreshes the count and sends the conversions.
   void OnReceiveReward();
+  // The gem shop's free-gems row: the gems one video grants.
+  [[nodiscard]] static const Manager::ElementShop& FreeGemsRow();
+  // Counts the granted video first, so one video never pays twice, then adds the row's gems to
+  // the wallet and reports them under `category`.
+  void PayReward(const std::string& category);
 
  protected:
   void OnCreate() override;

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Dialog/DialogNotEnough.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Manager/Ads/AdsContoller.h"
@@ -17,17 +16,6 @@
 namespace Varnhold::UI {
 
 using Manager::ServiceLocator;
-
-namespace {
-
-// Row 1 of the gem shop is the free-gems entry.
-constexpr std::int32_t kFreeGemsRow = 1;
-
-const Manager::ElementShop& FreeGemsRow() {
-  return ServiceLocator::Resolve<Manager::StoreManager>().GetGemsPackage(kFreeGemsRow);
-}
-
-}  // namespace
 
 void GemShopFreeBooster::OnStart() {
   GemShopFree::OnStart();
@@ -63,12 +51,7 @@ void GemShopFreeBooster::ShowAd(const std::string& category) {
 }
 
 void GemShopFreeBooster::GetReward(const std::string& category) {
-  const Manager::ElementShop& row = FreeGemsRow();
-  // Counted (and saved) first, so one video never pays twice.
-  OnReceiveReward();
-  auto& wallet = ServiceLocator::Resolve<Manager::StoreManager>();
-  wallet.SetGems(wallet.Gems() + row.Amount);
-  Analytics::AnalyticsController::GetInstance().TrackEventGemsRewarded(category, row.Package, row.Amount);
+  PayReward(category);
   std::function<void()> then;
   if (IsAvailable()) {
     const stage::Handle<GemShopFreeBooster> self(this);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/Manager/Config/ConfigManager.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
@@ -20,12 +19,6 @@ using Manager::ServiceLocator;
 namespace {
 
 constexpr const char* kCategory = "reward_gem_gameplay_scene";
-// Row 1 of the gem shop is the free-gems entry.
-constexpr std::int32_t kFreeGemsRow = 1;
-
-const Manager::ElementShop& FreeGemsRow() {
-  return ServiceLocator::Resolve<Manager::StoreManager>().GetGemsPackage(kFreeGemsRow);
-}
 
 stage::Tween SlideY(stage::RectTransform& bar, float y) {
   const stage::Handle<stage::RectTransform> rect(&bar);
@@ -80,13 +73,9 @@ void GemShopFreeGamePlay::OnAdsButtonClicked() {
 }
 
 void GemShopFreeGamePlay::GetReward() {
-  const Manager::ElementShop& row = FreeGemsRow();
-  // Counted (and saved) first, so one video never pays twice.
-  OnReceiveReward();
-  auto& wallet = ServiceLocator::Resolve<Manager::StoreManager>();
+  const auto& wallet = ServiceLocator::Resolve<Manager::StoreManager>();
   const std::int32_t before = wallet.Gems();
-  wallet.SetGems(before + row.Amount);
-  Analytics::AnalyticsController::GetInstance().TrackEventGemsRewarded(kCategory, row.Package, row.Amount);
+  PayReward(kCategory);
   ShowGemBar(before, wallet.Gems());
 }
 

@@ -12,16 +12,13 @@ namespace Varnhold::UI {
 namespace {
 
 constexpr const char* kCategory = "display_shop";
-// Row 1 of the gem shop is the free-gems entry.
-constexpr std::int32_t kFreeGemsRow = 1;
-
 Manager::StoreManager& Wallet() { return Manager::ServiceLocator::Resolve<Manager::StoreManager>(); }
 
 }  // namespace
 
 void ShopGems::Init() {
   if (!freeGems) return;
-  const Manager::ElementShop& row = Wallet().GetGemsPackage(kFreeGemsRow);
+  const Manager::ElementShop& row = GemShopFree::FreeGemsRow();
   freeGems->UpdateAmount(row.Amount);
   freeGems->UpdateSale(row.Sale);
   freeGems->SetOnAdsClicked([this] { OnAdsClicked(kCategory); });
@@ -29,7 +26,7 @@ void ShopGems::Init() {
 
 void ShopGems::GetReward() {
   Manager::StoreManager& wallet = Wallet();
-  const Manager::ElementShop& row = wallet.GetGemsPackage(kFreeGemsRow);
+  const Manager::ElementShop& row = GemShopFree::FreeGemsRow();
   // Counted (and saved) first, so one video never pays twice.
   if (freeGems) freeGems->OnReceiveReward();
   wallet.SetGems(wallet.Gems() + row.Amount);
