@@ -114,6 +114,10 @@ class DialogScreenTest : public ::testing::Test {
     const stage::RectF rect = RectOf(widget);
     return {rect.x + rect.w * 0.5F, rect.y + rect.h * 0.5F};
   }
+  // The two rectangles share some area.
+  [[nodiscard]] static bool Overlap(const stage::RectF& a, const stage::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
   [[nodiscard]] static stage::RectF WindowOf(const stage::Component& dialog) {
     return dialog.GetTransform().Find("Window")->GetObject().GetComponent<stage::RectTransform>()->ScreenRect();
   }

@@ -12,6 +12,7 @@
 #include "game/Content/DialogScreenFixture.h"
 #include "Content/LaunchBuilders.h"
 #include "Content/LaunchContent.h"
+#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/PlayerData/UpgradeManager.h"
@@ -19,6 +20,7 @@
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Manager/Startup/StartupSequence.h"
 #include "Varnhold/Manager/Storage/PlayerPrefs.h"
+#include "Varnhold/UI/Battle/LevelScene.h"
 #include "stage/audio/AudioSystem.h"
 #include "stage/core/Object.h"
 #include "stage/core/SceneManager.h"
@@ -73,6 +75,20 @@ class StartedScreenTest : public DialogScreenTest {
     engine_->Scenes().LoadScene(name);
     Frames(10);
     return stage::SceneManager::Main().FindFirstObjectOfType<T>();
+  }
+  // The campaign battle scene opened and its begin-game banner tapped beside, as a player starts
+  // the battle: running.
+  Varnhold::UI::LevelScene& OpenRunningBattle() {
+    auto* scene = OpenScene<Varnhold::UI::LevelScene>(kLevelScene);
+    EXPECT_NE(scene, nullptr);
+    for (int frame = 0; frame < 600 && (scene->GetLevelView() == nullptr || scene->Pause()); ++frame) {
+      if (auto* banner = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogBeginGame>()) {
+        banner->OnClickOutSide();
+      }
+      Frame();
+    }
+    EXPECT_FALSE(scene->Pause());
+    return *scene;
   }
   // Whether `pointer` stands where `control` does.
   static bool SitsOver(const stage::Handle<stage::Object>& pointer, const stage::Object& control) {

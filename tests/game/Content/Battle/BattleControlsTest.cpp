@@ -40,10 +40,6 @@ class BattleControlsTest : public Testing::HudScreenTest {
   BattleControls controls_;
 };
 
-bool Overlap(const stage::RectF& a, const stage::RectF& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 TEST_P(BattleControlsTest, EveryControlIsOnScreenClearOfTheOthersAndOfTheCounters) {
   const std::vector<const stage::Component*> controls = Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {

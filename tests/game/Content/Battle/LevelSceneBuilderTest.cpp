@@ -11,7 +11,6 @@
 
 #include "Engine/Components/Health.h"
 #include "Engine/Entities/Statue.h"
-#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/UI/Battle/AdSoldiers.h"
@@ -41,15 +40,9 @@ class LevelSceneBuilderTest : public Testing::StartedScreenTest, public ::testin
     auto& stock = ServiceLocator::Resolve<Varnhold::Manager::BoosterStoreManager>();
     stock.AddBooster(BoosterType::MinerHarder);
     stock.AddBooster(BoosterType::SwordRage);
-    LevelScene* scene = OpenScene<LevelScene>(kLevelScene);
-    EXPECT_NE(scene, nullptr);
-    for (int frame = 0; frame < 200 && (scene->GetLevelView() == nullptr || scene->Pause()); ++frame) {
-      if (auto* banner = Find<Varnhold::Dialog::DialogBeginGame>()) banner->OnClickOutSide();
-      Frame();
-    }
-    EXPECT_FALSE(scene->Pause());
+    LevelScene& scene = OpenRunningBattle();
     Frames(2);  // the battle's first running frames
-    return *scene;
+    return scene;
   }
   template <typename T>
   static T* Find() {

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "Content/LaunchContent.h"
-#include "Varnhold/Dialog/Battle/DialogBeginGame.h"
 #include "Varnhold/Dialog/Battle/DialogVictory.h"
 #include "Varnhold/Dialog/Menu/DialogWatchMore.h"
 #include "Varnhold/UI/Battle/GoldBar.h"
@@ -31,17 +30,7 @@ class FreeGemsTileTest : public Testing::StartedScreenTest {
     Levels().Setlevel(3);
     Store().SetCoins(Levels().GetLevelCost());
     Store().SetIsHadRating(true);
-    LevelScene* scene = OpenScene<LevelScene>(kLevelScene);
-    EXPECT_NE(scene, nullptr);
-    for (int frame = 0; frame < 600 && (scene->GetLevelView() == nullptr || scene->Pause()); ++frame) {
-      // Tapped beside, as a player starts the battle.
-      if (auto* banner = stage::SceneManager::Main().FindFirstObjectOfType<Varnhold::Dialog::DialogBeginGame>()) {
-        banner->OnClickOutSide();
-      }
-      Frame();
-    }
-    EXPECT_FALSE(scene->Pause());
-    return *scene;
+    return OpenRunningBattle();
   }
   template <typename T>
   static T* Showing() {
@@ -51,9 +40,6 @@ class FreeGemsTileTest : public Testing::StartedScreenTest {
     auto* tile = Showing<GemShopFreeGamePlay>();
     EXPECT_NE(tile, nullptr);
     return *tile;
-  }
-  static bool Overlap(const stage::RectF& a, const stage::RectF& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
 };
 
