@@ -3,10 +3,17 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Battle/LessonArt.h"
 #include "Content/LaunchArt.h"
+#include "Content/Menu/MenuIcons.h"
+#include "Varnhold/UI/Battle/BoosterBattleButton.h"
+#include "Varnhold/UI/Battle/BoosterContainer.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
+#include "Varnhold/UI/Tutorial/TutorialLevel2.h"
 #include "Varnhold/UI/Tutorial/TutoroalLevel3.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialLevel2.h"
 #include "Varnhold/UI/Tutorial/WidgetTutorialLevel3.h"
 #include "stage/core/Scene.h"
+#include "stage/ui/Image.h"
+#include "stage/ui/RectTransform.h"
 
 namespace Content::Battle {
 namespace {
@@ -28,11 +35,62 @@ Widget& CommandOverlay(stage::Object& canvas, const char* name, stage::Button& o
   return widget;
 }
 
+// A tap on the copy also tells the lesson.
+void AlsoTells(stage::Object& copy, const stage::Handle<Varnhold::UI::TutorialLevel2>& lesson,
+               void (Varnhold::UI::TutorialLevel2::*tell)()) {
+  copy.GetComponentInChildren<stage::Button>()->onClick.Bind([lesson, tell] {
+    if (lesson) (lesson.Get()->*tell)();
+  });
+}
+
+void BuildBoosterLesson(stage::Object& canvas, const LevelSceneWidgets& battle) {
+  using Engine::Strategy::BoosterType;
+  using Varnhold::UI::TutorialLevel2;
+  Varnhold::UI::BoosterContainer& bar = battle.boosterBar.bar;
+  auto& lesson = canvas.AddComponent<TutorialLevel2>();
+  const stage::Handle<TutorialLevel2> handle(&lesson);
+  lesson.m_LevelScene = &battle.level;
+  lesson.m_BoosterContainer = &bar;
+
+  stage::Object& barOverlay = LessonOverlay(canvas, "BoosterBarLesson", true);
+  auto& barStep = barOverlay.AddComponent<Varnhold::UI::WidgetTutorialLevel2Step1>();
+  stage::Transform* barButton = bar.GetTransform().Find("BarButton");
+  stage::Button& barPress = *barButton->GetObject().GetComponent<stage::Button>();
+  barStep.m_BoosterButton = &HighlightCopy(barOverlay, "Copy", barPress, Menu::BoosterIcon(BoosterType::SwordRage));
+  barStep.m_BoosterButtonOriginal = &barPress.GetObject();
+  AlsoTells(*barStep.m_BoosterButton, handle, &TutorialLevel2::OnBoosterButtonClicked);
+  LessonMessage(barOverlay, "tutorial_booster_bar", kMessagePosition);
+  barOverlay.SetActive(false);
+  lesson.m_WidgetTutorialLevel2Step1 = &barOverlay;
+
+  stage::Object& minerOverlay = LessonOverlay(canvas, "MinerBoosterLesson", true);
+  auto& minerStep = minerOverlay.AddComponent<Varnhold::UI::WidgetTutorialLevel2Step2>();
+  minerStep.m_Blocker = minerOverlay.GetComponent<stage::Image>();
+  stage::Object& centre = stage::RectTransform::Create("Center", minerOverlay).GetObject();
+  centre.GetComponent<stage::RectTransform>()->Stretch();
+  stage::Object& minerBooster = bar.buttons[static_cast<std::size_t>(BoosterType::MinerHarder)]->GetObject();
+  stage::Button& minerPress = *minerBooster.GetComponentInChildren<stage::Button>();
+  stage::Object& clone = HighlightCopy(centre, "Copy", minerPress, Menu::BoosterIcon(BoosterType::MinerHarder));
+  AlsoTells(clone, handle, &TutorialLevel2::OnBoosterMinerClicked);
+  minerStep.m_AmbushClone = clone.GetComponent<stage::RectTransform>();
+  minerStep.m_AmbushOriginal = minerPress.GetObject().GetComponent<stage::RectTransform>();
+  minerStep.m_Center = &centre;
+  LessonMessage(centre, "tutorial_booster_miner", kMessagePosition);
+  minerOverlay.SetActive(false);
+  lesson.m_WidgetTutorialLevel2Step2 = &minerOverlay;
+
+  stage::Object& closing = LessonOverlay(canvas, "BoosterLessonDone", false);
+  lesson.m_WidgetTutorialLevel2Step3 = &closing.AddComponent<Varnhold::UI::WidgetTutorialLevel2Step3>();
+  LessonMessage(closing, "tutorial_booster_done", kMessagePosition);
+  closing.SetActive(false);
+}
+
 }  // namespace
 
 void BuildBattleLessons(stage::Scene& scene, const LevelSceneWidgets& battle) {
   stage::Object& canvas = scene.CreateObject("LessonCanvas");
   Art::MakeCanvas(canvas, kLessonSortOrder);
+  BuildBoosterLesson(canvas, battle);
   auto& retreatLesson = canvas.AddComponent<Varnhold::UI::TutoroalLevel3>();
   retreatLesson.m_LevelScene = &battle.level;
   using Varnhold::UI::WidgetTutorialLevel3Step1;

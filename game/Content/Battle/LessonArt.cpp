@@ -50,7 +50,10 @@ stage::Object& MessagePlate(stage::Object& overlay, stage::Vector2 position) {
 }
 
 stage::Text& LessonMessage(stage::Object& overlay, const std::string& textId, stage::Vector2 position) {
-  return Art::LocalizedLabel(MessagePlate(overlay, position), "Message", textId, 36, Art::kParchment, kMessagePlace);
+  stage::Text& message = Art::LocalizedLabel(MessagePlate(overlay, position), "Message", textId, 36, Art::kParchment, kMessagePlace);
+  // A longer sentence (or translation) takes a second line inside the plate.
+  message.SetWrap(true);
+  return message;
 }
 
 stage::Text& LessonCount(stage::Object& overlay, stage::Vector2 position) {

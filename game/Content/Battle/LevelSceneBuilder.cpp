@@ -76,6 +76,7 @@ void BindBattleControls(const BattleControls& controls, Varnhold::UI::LevelScene
     if (scene && speed) scene->SetSpeed(static_cast<int>(speed->Speed()));
   };
   level.viewButton = controls.view;
+  level.buttonSpeed = &controls.speed->GetObject();
   level.autoCreator = controls.autoCreator;
   level.autoButton = &controls.autoButton->GetObject();
   AddAutoOutlines(controls, level.createButtons);
@@ -111,8 +112,10 @@ void BuildLevelScene(stage::Scene& scene) {
     return controller.AddComponent<Varnhold::UI::LevelScene>();
   });
   // The campaign battle's own: the lessons and the online battle have no free gems.
-  Menu::BuildBattleFreeGemsTile(widgets.hudCanvas, *widgets.dialogCanvas.GetComponent<stage::Canvas>(),
-                                PauseUnlessEnded(widgets.level));
+  widgets.level.buttonAdsGem =
+      &Menu::BuildBattleFreeGemsTile(widgets.hudCanvas, *widgets.dialogCanvas.GetComponent<stage::Canvas>(),
+                                     PauseUnlessEnded(widgets.level))
+           .GetObject();
   BuildBattleLessons(scene, widgets);
 }
 

@@ -120,7 +120,9 @@ LevelScene::LevelScene(const LevelScene& other)
       autoCreator(other.autoCreator),
       autoButton(other.autoButton),
       blinkBlood(other.blinkBlood),
-      waveAttack(other.waveAttack) {}
+      waveAttack(other.waveAttack),
+      buttonSpeed(other.buttonSpeed),
+      buttonAdsGem(other.buttonAdsGem) {}
 
 LevelScene::~LevelScene() = default;
 

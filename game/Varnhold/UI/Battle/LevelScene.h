@@ -93,6 +93,10 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   stage::Handle<stage::Object> autoButton;
   stage::Handle<BlinkEffect> blinkBlood;
   stage::Handle<WaveAttack> waveAttack;
+  // The speed toggle and the gem-video button, hidden with the view toggle during the booster
+  // lesson; either may be absent.
+  stage::Handle<stage::Object> buttonSpeed;
+  stage::Handle<stage::Object> buttonAdsGem;
 
   // What the battle screen's banner, booster bar and toggles show.
   stage::Event<int, int> EventShowWave;
@@ -140,6 +144,10 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   void ShowVictory() { OnLevelCompleted(true); }
   void ShowDefeated() { OnLevelCompleted(false); }
   void OnViewOnOff(float minX, float maxX);
+  // Around the booster lesson: the view and speed toggles, the gem-video button and the
+  // ad-soldier offer are hidden, then given back (the offer only when it was on for this battle).
+  void StartTutorial();
+  void FinishTutorial();
 
   // ILevelScene: latched, the first fall decides.
   void OnStatueStartToFall(Engine::Entities::FactionType faction) override;
@@ -209,6 +217,9 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   bool statueFallen_ = false;
   Engine::Entities::FactionType statueFallFaction_ = Engine::Entities::FactionType::Unknown;
   bool showWaveAttack_ = false;
+  // What the booster lesson hid, to give back when it has finished.
+  std::vector<stage::Handle<stage::Object>> lessonHidden_;
+  bool lessonHidOffer_ = false;
   std::pair<int, int> waveInfo_{0, 0};
   int speed_ = 1;
   int soldierCount_ = 0;

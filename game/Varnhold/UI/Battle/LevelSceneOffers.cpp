@@ -1,11 +1,15 @@
 // The level scene's part in the battle's offers: the ad-soldier widget and the reinforcement call
-// bound to the built battle, and the banner that tells of the enemy's reinforcements.
+// bound to the built battle, the banner that tells of the enemy's reinforcements, and the offers
+// and toggles kept out of the way during the booster lesson.
+#include <utility>
+
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/BattleConfig.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/UI/Battle/ReforcementButton.h"
+#include "Varnhold/UI/Battle/ViewButton.h"
 #include "Varnhold/UI/Menu/GemBar.h"
 
 namespace Varnhold::UI {
@@ -50,6 +54,33 @@ void LevelScene::ShowDialogReinforcements() {
     });
   });
   banner->Show(*canvas);
+}
+
+void LevelScene::StartTutorial() {
+  lessonHidden_.clear();
+  stage::Object* view = viewButton ? &viewButton->GetObject() : nullptr;
+  // Only what shows now is given back later: a control hidden for its own reason stays hidden.
+  for (stage::Object* control : {view, buttonSpeed.Get(), buttonAdsGem.Get()}) {
+    if (control == nullptr || !control->ActiveSelf()) continue;
+    control->SetActive(false);
+    lessonHidden_.emplace_back(control);
+  }
+  if (AdSoldiers* offer = adSoldiersButton.Get()) {
+    lessonHidOffer_ = offer->IsEnable();
+    offer->SetIsEnable(false);
+    offer->Hide();
+  }
+}
+
+void LevelScene::FinishTutorial() {
+  for (const auto& control : std::exchange(lessonHidden_, {})) {
+    if (control) control->SetActive(true);
+  }
+  AdSoldiers* offer = adSoldiersButton.Get();
+  if (std::exchange(lessonHidOffer_, false) && offer != nullptr) {
+    offer->SetIsEnable(true);
+    offer->Show();
+  }
 }
 
 }  // namespace Varnhold::UI

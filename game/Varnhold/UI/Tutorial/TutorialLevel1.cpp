@@ -6,6 +6,7 @@
 #include "Varnhold/Manager/PlayerRecord/ModuleTracking.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/UI/Tutorial/LevelSceneTutorial.h"
+#include "Varnhold/UI/Tutorial/TutorialOverlay.h"
 #include "Varnhold/UI/Tutorial/WidgetTutorialLevel1.h"
 #include "stage/core/Object.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 using Engine::Entities::EntityType;
 using Engine::Entities::FactionType;
-
-template <typename Widget>
-void Show(const stage::Handle<Widget>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
-
-void Show(const stage::Handle<stage::Object>& widget, bool shown) {
-  if (widget) widget->SetActive(shown);
-}
 
 }  // namespace
 
@@ -54,13 +46,13 @@ stage::Routine TutorialLevel1::Welcome() {
           auto& analytics = Analytics::AnalyticsController::GetInstance();
           analytics.TrackEventClick(kWelcomeScreen, "Tap To Play");
           analytics.TrackEventPlay("play_start");
-          Show(m_Step1Widget, false);
+          ShowOverlay(m_Step1Widget, false);
           tapped_ = true;
         },
         [this](const std::string& category) {
           if (m_LevelScene) m_LevelScene->OnSkip(category);
         });
-    Show(m_Step1Widget, true);
+    ShowOverlay(m_Step1Widget, true);
   } else {
     tapped_ = true;
   }
@@ -72,7 +64,7 @@ stage::Routine TutorialLevel1::Miners(LevelView& view) {
   step_ = Step::Miners;
   purchases_ = 0;
   if (m_Step2Widget) m_Step2Widget->UpdateMessage(0, kMiners);
-  Show(m_Step2Widget, true);
+  ShowOverlay(m_Step2Widget, true);
   purchaseWatch_ = view.EventWillTraining.Connect(
       [this](EntityType kind, FactionType side) {
         if (kind != EntityType::Miner || side != FactionType::Ally) return;
@@ -84,7 +76,7 @@ stage::Routine TutorialLevel1::Miners(LevelView& view) {
   if (m_Step2Widget) m_Step2Widget->DisableButtonMiner();
   co_await stage::WaitSeconds{kAfterPurchasesSeconds};
   purchaseWatch_.Disconnect();
-  Show(m_Step2Widget, false);
+  ShowOverlay(m_Step2Widget, false);
   Manager::Module::Tracking().TrackConversionDoneMinerTutorial();
 }
 
@@ -105,12 +97,12 @@ stage::Routine TutorialLevel1::Swords(LevelView& view) {
       },
       Life());
   if (m_Step3Widget) m_Step3Widget->UpdateMessage(0, kSwords);
-  Show(m_Step3Widget, true);
+  ShowOverlay(m_Step3Widget, true);
   co_await stage::WaitUntil{[this] { return purchases_ >= kSwords; }};
   if (m_Step3Widget) m_Step3Widget->DisableButtonSword();
   purchaseWatch_.Disconnect();
   co_await stage::WaitSeconds{kAfterPurchasesSeconds};
-  Show(m_Step3Widget, false);
+  ShowOverlay(m_Step3Widget, false);
   co_await stage::WaitUntil{[this] { return arrivals_ >= kSwords; }};
   arrivalWatch_.Disconnect();
   Manager::Module::Tracking().TrackConversionDoneSwordTutorial();
@@ -120,28 +112,28 @@ stage::Routine TutorialLevel1::Attack(LevelView& view) {
   step_ = Step::Attack;
   view.EnableEnemyAttack();
   attacked_ = false;
-  Show(m_Step4Widget, true);
+  ShowOverlay(m_Step4Widget, true);
   attackWatch_ = view.EventAttack.Connect([this] { attacked_ = true; }, Life());
   co_await stage::WaitUntil{[this] { return attacked_; }};
   attackWatch_.Disconnect();
-  Show(m_Step4Widget, false);
+  ShowOverlay(m_Step4Widget, false);
   Manager::Module::Tracking().TrackConversionDoneAttackTutorial();
 }
 
 stage::Routine TutorialLevel1::Swipe() {
   step_ = Step::Swipe;
-  Show(m_stepDragWidget, true);
+  ShowOverlay(m_stepDragWidget, true);
   co_await stage::WaitSeconds{kSwipes * WidgetTutorialLevel1Drag::kSwipeSeconds};
-  Show(m_stepDragWidget, false);
+  ShowOverlay(m_stepDragWidget, false);
   Manager::Module::Tracking().TrackConversionDoneSwipeTutorial();
 }
 
 void TutorialLevel1::HideAllWidget() const {
-  Show(m_Step1Widget, false);
-  Show(m_Step2Widget, false);
-  Show(m_Step3Widget, false);
-  Show(m_Step4Widget, false);
-  Show(m_stepDragWidget, false);
+  ShowOverlay(m_Step1Widget, false);
+  ShowOverlay(m_Step2Widget, false);
+  ShowOverlay(m_Step3Widget, false);
+  ShowOverlay(m_Step4Widget, false);
+  ShowOverlay(m_stepDragWidget, false);
 }
 
 }  // namespace Varnhold::UI

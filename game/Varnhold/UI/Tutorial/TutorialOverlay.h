@@ -27,4 +27,13 @@ class TutorialOverlay : public stage::Component {
   void OnEnable() override { ApplySafeArea(); }
 };
 
+// Shows or hides a lesson's overlay; a missing one is left alone.
+inline void ShowOverlay(const stage::Handle<stage::Object>& overlay, bool shown) {
+  if (overlay) overlay->SetActive(shown);
+}
+template <typename Widget>
+void ShowOverlay(const stage::Handle<Widget>& widget, bool shown) {
+  if (widget) widget->GetObject().SetActive(shown);
+}
+
 }  // namespace Varnhold::UI

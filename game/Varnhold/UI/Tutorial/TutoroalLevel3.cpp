@@ -1,41 +1,17 @@
 #include "Varnhold/UI/Tutorial/TutoroalLevel3.h"
 
-#include <exception>
-
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Entities/Soldier.h"
-#include "Varnhold/Manager/Config/ConfigManager.h"
-#include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
-#include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
+#include "Varnhold/UI/Tutorial/LessonLevel.h"
+#include "Varnhold/UI/Tutorial/LessonSteps.h"
 #include "stage/base/Log.h"
 
 namespace Varnhold::UI {
-namespace {
-
-using Manager::ServiceLocator;
-
-// The level the setting names for the lesson; a missing member (or setting) reads 0.
-int LessonLevel(const char* member) {
-  if (!ServiceLocator::HasService<Manager::ConfigManager>()) return 0;
-  try {
-    return ServiceLocator::Resolve<Manager::ConfigManager>().GetIntFromKeyConfig(TutoroalLevel3::kConfigKey, member);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-void Show(const stage::Handle<stage::Object>& overlay, bool shown) {
-  if (overlay) overlay->SetActive(shown);
-}
-
-}  // namespace
 
 void TutoroalLevel3::OnCreate() {
-  const bool here = ServiceLocator::HasService<Manager::LevelStoreManager>() &&
-                    ServiceLocator::Resolve<Manager::LevelStoreManager>().GetLastLevel() == LessonLevel(kLevelMember);
-  SetEnabled(here);
+  SetEnabled(IsLessonLevel(kLevelMember));
 }
 
 void TutoroalLevel3::OnStart() {
@@ -64,16 +40,8 @@ stage::Routine TutoroalLevel3::Wait() {
 stage::Routine TutoroalLevel3::Step1() {
   step_ = Step::Retreat;
   LevelView* view = m_LevelScene ? m_LevelScene->GetLevelView() : nullptr;
-  if (view != nullptr) co_await AwaitOrder(view->EventRetreat, m_WidgetTutorialLevel2Step1);
-}
-
-stage::Routine TutoroalLevel3::AwaitOrder(stage::Event<>& order, stage::Handle<stage::Object> overlay) {
-  Show(overlay, true);
-  ordered_ = false;
-  stage::Connection given = order.Connect([this] { ordered_ = true; }, Life());
-  co_await stage::WaitUntil{[this] { return ordered_; }};
-  given.Disconnect();
-  Show(overlay, false);
+  if (view == nullptr) co_return;
+  co_await ShowOverlayUntil(view->EventRetreat, m_WidgetTutorialLevel2Step1, ordered_, Life());
 }
 
 stage::Routine TutoroalLevel3::Step2() {
@@ -97,7 +65,7 @@ stage::Routine TutoroalLevel3::Step3() {
   step_ = Step::Attack;
   LevelView* view = m_LevelScene ? m_LevelScene->GetLevelView() : nullptr;
   if (view == nullptr) co_return;
-  co_await AwaitOrder(view->EventAttack, m_WidgetTutorialLevel2Step3);
+  co_await ShowOverlayUntil(view->EventAttack, m_WidgetTutorialLevel2Step3, ordered_, Life());
   stage::Log::Info("----");
 }
 

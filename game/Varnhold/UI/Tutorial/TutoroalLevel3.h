@@ -19,7 +19,6 @@ class LevelScene;
 
 class TutoroalLevel3 final : public stage::ComponentOf<TutoroalLevel3> {
  public:
-  static constexpr const char* kConfigKey = "tutorial_level";
   static constexpr const char* kLevelMember = "retreat_attack_tutorial";
   // The counted enemy deaths after which the counter-attack is shown.
   static constexpr int kDeaths = 2;
@@ -44,10 +43,9 @@ class TutoroalLevel3 final : public stage::ComponentOf<TutoroalLevel3> {
   stage::Routine Step1();
   stage::Routine Step2();
   stage::Routine Step3();
-  // Shows the overlay until the player has given the order.
-  stage::Routine AwaitOrder(stage::Event<>& order, stage::Handle<stage::Object> overlay);
 
   Step step_ = Step::NotStarted;
+  // The order the shown overlay points at has been given.
   bool ordered_ = false;
   int deaths_ = 0;
 };

@@ -97,6 +97,26 @@ TEST_F(LevelSceneOffersTest, TheWidgetOffersMinersWithoutMinersAndHidesAtThePopu
   EXPECT_TRUE(WidgetShown()) << "below the limit again";
 }
 
+TEST_P(AdSoldiersSwitchTest, TheBoosterLessonHidesTheOfferAndTheTogglesAndGivesBackWhatShowed) {
+  Open(1, GetParam().functionConfig);
+  stage::Object& speed = stage::Object::Create("SpeedToggle");
+  stage::Object& gems = stage::Object::Create("FreeGems");
+  scene_->buttonSpeed = &speed;
+  scene_->buttonAdsGem = &gems;
+  gems.SetActive(false);
+  scene_->StartTutorial();
+  EXPECT_FALSE(speed.ActiveSelf());
+  EXPECT_FALSE(WidgetShown());
+  KillAllies(EntityType::Miner);
+  EXPECT_FALSE(WidgetShown()) << "switched off for the lesson, even without miners";
+
+  scene_->FinishTutorial();
+  EXPECT_TRUE(speed.ActiveSelf());
+  EXPECT_FALSE(gems.ActiveSelf()) << "hidden before the lesson, it stays hidden";
+  EXPECT_EQ(widget_->IsEnable(), GetParam().shown);
+  EXPECT_EQ(WidgetShown(), GetParam().shown) << "back only when it was on for this battle";
+}
+
 TEST_F(LevelSceneOffersTest, TheCallTakesTheWidgetsPlaceWhenTheStatueIsWeakAndLeavesAtTheEnd) {
   Open(0);
   ASSERT_TRUE(WidgetShown());

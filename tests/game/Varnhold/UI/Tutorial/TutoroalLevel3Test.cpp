@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Battle/BattleFixture.h"
+#include "LessonFixture.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 
 namespace Varnhold::UI::Testing {
@@ -10,11 +10,11 @@ namespace {
 
 using Step = TutoroalLevel3::Step;
 
-class TutoroalLevel3Test : public BattleTest {
+class TutoroalLevel3Test : public LessonTest {
  protected:
   // A campaign battle at `level` holding the lesson and its two overlays.
   TutoroalLevel3& Open(int level, const char* setting = R"({"use_booster_tutorial":1,"retreat_attack_tutorial":0})") {
-    config_->SetDefaultString(TutoroalLevel3::kConfigKey, setting);
+    config_->SetDefaultString(kLessonLevelsKey, setting);
     levels_->Setlevel(level);
     UseUnits({EntityType::Miner, EntityType::Sword});
     stage::Object& object = stage::Object::Create("LevelScene");
@@ -43,23 +43,12 @@ class TutoroalLevel3Test : public BattleTest {
 };
 
 TEST_F(TutoroalLevel3Test, TheLessonRunsOnlyInTheLevelItsSettingNames) {
-  struct Case {
-    const char* setting;
-    int level;
-    bool runs;
-  };
   // With the built-in setting the lesson is level 2's; a missing member reads 0.
-  for (const Case& c : {Case{R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 2, true},
-                        Case{R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 1, false},
-                        Case{R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 0, false},
-                        Case{R"({"use_booster_tutorial":1})", 0, true}, Case{R"({"use_booster_tutorial":1})", 2, false}}) {
-    SCOPED_TRACE(std::string(c.setting) + " at " + std::to_string(c.level));
-    config_->SetDefaultString(TutoroalLevel3::kConfigKey, c.setting);
-    levels_->Setlevel(c.level);
-    stage::Object& object = stage::Object::Create("Lesson");
-    EXPECT_EQ(object.AddComponent<TutoroalLevel3>().Enabled(), c.runs);
-    object.Destroy();
-  }
+  ExpectRunsOnlyAt<TutoroalLevel3>({{R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 2, true},
+                                    {R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 1, false},
+                                    {R"({"use_booster_tutorial":1,"retreat_attack_tutorial":2})", 0, false},
+                                    {R"({"use_booster_tutorial":1})", 0, true},
+                                    {R"({"use_booster_tutorial":1})", 2, false}});
 }
 
 TEST_F(TutoroalLevel3Test, RetreatThenTwoOfTheEnemiesThenOnFieldThenTheCounterAttack) {
