@@ -1,7 +1,8 @@
 // The first launch's tutorial battle in the whole game, headless on the virtual clock with the
 // shipped content and an offscreen screen: each step is passed by tapping its highlighted copy on
 // screen, the battle is won, the completed dialog pays its gems once and Next leads to the main
-// menu. The skip and quit ways end it too, paid once. Each step is shot for review.
+// menu. The skip and quit ways end it too, paid once. The booster and retreat lessons follow in
+// their campaign levels. Each step is shot for review.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,21 +13,30 @@
 #include <vector>
 
 #include "Varnhold/Dialog/Battle/DialogPause.h"
+#include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryTutorial.h"
-#include "Varnhold/Dialog/DialogCustom.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
 #include "Varnhold/Manager/PlayerData/LevelStoreManager.h"
 #include "Varnhold/Manager/PlayerData/StoreManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
+#include "Content/LaunchContent.h"
+#include "Varnhold/UI/Battle/BoosterContainer.h"
 #include "Varnhold/UI/Battle/CreateButton.h"
+#include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/UI/Tutorial/LevelSceneTutorial.h"
 #include "Varnhold/UI/Tutorial/TutorialLevel1.h"
+#include "Varnhold/UI/Tutorial/TutorialLevel2.h"
+#include "Varnhold/UI/Tutorial/TutoroalLevel3.h"
 #include "Varnhold/UI/Tutorial/WidgetTutorialLevel1.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialLevel2.h"
+#include "Varnhold/UI/Tutorial/WidgetTutorialLevel3.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
+#include "app/varnhold/BattleSimulation.h"
 #include "app/varnhold/GameSession.h"
 #include "stage/base/Clock.h"
+#include "stage/base/Liveness.h"
 #include "stage/base/Log.h"
 #include "stage/core/SceneManager.h"
 #include "stage/prefs/PreferenceStore.h"
@@ -110,15 +120,11 @@ class TutorialFlowTest : public ::testing::Test {
   }
   // The skip question's answer, tapped.
   void Answer(bool yes) {
-    auto* question = Showing<Varnhold::Dialog::DialogCustom>();
+    auto* question = Showing<Varnhold::Dialog::DialogSkipTutorial>();
     ASSERT_NE(question, nullptr);
     Run(20);
-    std::vector<stage::Button*> answers;
-    for (auto* button : question->GetObject().GetComponentsInChildren<stage::Button>()) {
-      if (button->GetObject().ActiveInHierarchy()) answers.push_back(button);
-    }
-    ASSERT_EQ(answers.size(), 2U);
-    Tap(answers[yes ? 0 : 1]->GetObject());
+    Shoot(yes ? "skip_question_yes" : "skip_question_no");
+    Tap((yes ? question->buttonYes : question->buttonNo)->GetObject());
     Run(30);
   }
   static int Gems() { return ServiceLocator::Resolve<Varnhold::Manager::StoreManager>().Gems(); }
@@ -242,6 +248,66 @@ TEST_F(TutorialFlowTest, EveryOtherWayOutEndsTheTutorialAndPaysItsGemsOnce) {
         },
         c.widthPx, c.heightPx);
   }
+}
+
+TEST_F(TutorialFlowTest, TheBoosterLessonPlaysInLevelOneAndTheRetreatLessonInLevelTwo) {
+  using BoosterPhase = Varnhold::UI::TutorialLevel2::Phase;
+  using RetreatStep = Varnhold::UI::TutoroalLevel3::Step;
+  FirstLaunch([&] {
+    auto& levels = ServiceLocator::Resolve<Varnhold::Manager::LevelStoreManager>();
+    auto& boosters = ServiceLocator::Resolve<Varnhold::Manager::BoosterStoreManager>();
+    // The campaign battle of that level in place of the running one, past its begin banner.
+    const auto campaign = [&](int level) {
+      const stage::Liveness previous = Varnhold::UI::LevelScene::Instance()->Life();
+      levels.SetIsPlayingTutorial(false);
+      levels.Setlevel(level);
+      session_->Engine().Scenes().LoadScene(Content::kLevelScene);
+      RunUntil([&] { return !previous.Alive() && BattleSimulation::BattleRunning(); });
+      return Varnhold::UI::LevelScene::Instance();
+    };
+
+    Varnhold::UI::LevelScene* scene = campaign(1);
+    ASSERT_NE(scene, nullptr);
+    auto* boosterLesson = Showing<Varnhold::UI::TutorialLevel2>();
+    ASSERT_NE(boosterLesson, nullptr);
+    EXPECT_TRUE(boosterLesson->Enabled());
+    EXPECT_FALSE(Showing<Varnhold::UI::TutoroalLevel3>()->Enabled()) << "not the retreat lesson's level";
+    EXPECT_FALSE(scene->buttonSpeed->ActiveSelf());
+    EXPECT_FALSE(boosterLesson->m_BoosterContainer->GetObject().ActiveSelf());
+    const int minerBoosters = boosters.GetBoosterValue(BoosterType::MinerHarder);
+    RunUntil([&] { return boosterLesson->CurrentPhase() == BoosterPhase::BoosterButton; });
+    Run(20);
+    Shoot("booster_1_bar");
+    EXPECT_EQ(boosters.GetBoosterValue(BoosterType::MinerHarder), minerBoosters + 1);
+    auto* barStep = boosterLesson->m_WidgetTutorialLevel2Step1->GetComponent<Varnhold::UI::WidgetTutorialLevel2Step1>();
+    Tap(*barStep->m_BoosterButton);
+    RunUntil([&] { return boosterLesson->CurrentPhase() == BoosterPhase::MinerBooster; });
+    Run(60);
+    Shoot("booster_2_miner");
+    auto* minerStep = boosterLesson->m_WidgetTutorialLevel2Step2->GetComponent<Varnhold::UI::WidgetTutorialLevel2Step2>();
+    Tap(minerStep->m_AmbushClone->GetObject());
+    Run(20);
+    Shoot("booster_3_done");
+    EXPECT_FALSE(scene->buttonSpeed->ActiveSelf()) << "the toggles wait for the closing message";
+    RunUntil([&] { return boosterLesson->CurrentPhase() == BoosterPhase::Done; });
+    EXPECT_TRUE(scene->buttonSpeed->ActiveSelf());
+    EXPECT_EQ(boosters.GetBoosterValue(BoosterType::MinerHarder), minerBoosters) << "the granted booster was used";
+
+    scene = campaign(2);
+    ASSERT_NE(scene, nullptr);
+    auto* retreatLesson = Showing<Varnhold::UI::TutoroalLevel3>();
+    ASSERT_NE(retreatLesson, nullptr);
+    EXPECT_TRUE(retreatLesson->Enabled());
+    EXPECT_FALSE(Showing<Varnhold::UI::TutorialLevel2>()->Enabled()) << "not the booster lesson's level";
+    EXPECT_TRUE(scene->buttonSpeed->ActiveSelf());
+    scene->GetLevelView()->EnemyAttack();
+    RunUntil([&] { return retreatLesson->CurrentStep() == RetreatStep::Retreat; });
+    Run(20);
+    Shoot("retreat_1");
+    auto* retreatStep = retreatLesson->m_WidgetTutorialLevel2Step1->GetComponent<Varnhold::UI::WidgetTutorialLevel3Step1>();
+    Tap(*retreatStep->m_RetreatButton);
+    EXPECT_EQ(retreatLesson->CurrentStep(), RetreatStep::Deaths);
+  });
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "Varnhold/UI/Tutorial/LevelSceneTutorial.h"
 
-#include <memory>
-
 #include "Content/Battle/Battlefield.h"
 #include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Analytics/GameplayStatistical.h"
 #include "Varnhold/Analytics/Time.h"
 #include "Varnhold/Dialog/Battle/BattleMessage.h"
+#include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryTutorial.h"
-#include "Varnhold/Dialog/DialogCustom.h"
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "Varnhold/Manager/PlayerData/BonusManager.h"
 #include "Varnhold/Manager/PlayerData/BoosterStoreManager.h"
@@ -20,9 +18,9 @@
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/UI/Battle/BoosterContainer.h"
 #include "Varnhold/UI/Tutorial/TutorialLevel1.h"
+#include "stage/base/Liveness.h"
 #include "stage/base/Log.h"
 #include "stage/core/Templates.h"
-#include "stage/locale/Localization.h"
 #include "stage/ui/Canvas.h"
 
 namespace Varnhold::UI {
@@ -89,28 +87,21 @@ void LevelSceneTutorial::OnSkip(const std::string& category) {
   Analytics().TrackEventClick(category, "Skip Button");
   SetPause(true);
   stage::Canvas* canvas = ResultCanvas();
-  const stage::Liveness life = Life();
-  // The answer hides the dialog it belongs to, which only exists once it has been made.
-  auto shown = std::make_shared<stage::Handle<Dialog::DialogCustom>>();
-  const auto answer = [this, life, shown](bool yes) {
-    return [this, life, shown, yes] {
-      if (*shown) (*shown)->Hide();
-      if (life.Alive()) OnSkipAnswered(yes);
-    };
-  };
-  auto& texts = stage::Localization::Main();
-  Dialog::DialogCustom* dialog =
-      canvas != nullptr ? Dialog::DialogCustom::Create(texts.Translate("tutorial_skip_question"),
-                                                       {{texts.Translate("tutorial_yes"), answer(true)},
-                                                        {texts.Translate("tutorial_no"), answer(false)}})
-                        : nullptr;
-  if (dialog == nullptr) {
+  Dialog::DialogSkipTutorial* question = canvas != nullptr ? Dialog::DialogSkipTutorial::Create() : nullptr;
+  if (question == nullptr) {
     // Nothing could answer the question: the lesson goes on.
     SetPause(false);
     return;
   }
-  *shown = dialog;
-  dialog->Show(*canvas);
+  const stage::Liveness life = Life();
+  question->SetYesNoClicked(
+      [this, life] {
+        if (life.Alive()) OnSkipAnswered(true);
+      },
+      [this, life] {
+        if (life.Alive()) OnSkipAnswered(false);
+      });
+  question->Show(*canvas);
 }
 
 void LevelSceneTutorial::OnSkipAnswered(bool yes) {
