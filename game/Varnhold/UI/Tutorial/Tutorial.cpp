@@ -6,9 +6,7 @@
 #include "stage/base/Format.h"
 #include "stage/base/Log.h"
 #include "stage/core/Templates.h"
-#include "stage/core/Time.h"
 #include "stage/core/Transform.h"
-#include "stage/ui/UiTweens.h"
 
 namespace Varnhold::UI {
 
@@ -37,15 +35,14 @@ stage::Routine Tutorial::WaitButtonClicked(TutorialButton* button) {
   stage::Log::Info(stage::Format("Tutorial button at {0}, {1}", original.Position().x, original.Position().y));
   stage::Object& copy = stage::Object::Instantiate(button->GetObject(), &GetObject());
   copy.GetTransform().SetPosition(original.Position());
-  stage::Time::SetTimeScale(0.0);
-  freezing_ = true;
+  shade_.Freeze();
   copy.GetTransform().SetParent(&m_Background->GetObject().GetTransform(), true);
   copy.SetActive(true);
   if (m_Hand) {
     m_Hand->GetTransform().SetPosition(copy.GetTransform().Position());
     m_Hand->GetTransform().SetAsLastSibling();
   }
-  FadeBackground(1.0F, nullptr);
+  shade_.Fade(*m_Background, 1.0F, nullptr);
 
   auto done = std::make_shared<bool>(false);
   stage::Handle<stage::Object> lifted = &copy;
@@ -65,25 +62,10 @@ stage::Routine Tutorial::WaitButtonClicked(TutorialButton* button) {
   const bool* tapped = done.get();
   co_await stage::WaitUntil{[tapped] { return *tapped; }};
 
-  FadeBackground(0.0F, [this] { Unfreeze(); });
+  shade_.Fade(*m_Background, 0.0F, [this] { shade_.Unfreeze(); });
   co_await stage::WaitSeconds{kAfterTapSeconds};
 }
 
-void Tutorial::FadeBackground(float to, std::function<void()> done) {
-  fade_.Kill();
-  fade_ = stage::TweenAlpha(*m_Background, to, kFadeSeconds).SetIgnoreTimeScale(true);
-  if (done) fade_.OnComplete(std::move(done));
-}
-
-void Tutorial::Unfreeze() {
-  if (!freezing_) return;
-  freezing_ = false;
-  stage::Time::SetTimeScale(1.0);
-}
-
-void Tutorial::OnDestroy() {
-  fade_.Kill();
-  Unfreeze();
-}
+void Tutorial::OnDestroy() { shade_.Release(); }
 
 }  // namespace Varnhold::UI

@@ -5,17 +5,16 @@
 // time scale back if it goes away while a button is awaited.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Varnhold/UI/Menu/TutorialButton.h"
+#include "Varnhold/UI/Tutorial/HighlightShade.h"
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Object.h"
 #include "stage/task/Routine.h"
-#include "stage/tween/Tween.h"
 #include "stage/ui/CanvasGroup.h"
 
 namespace Varnhold::UI {
@@ -24,7 +23,7 @@ class Tutorial final : public stage::ComponentOf<Tutorial> {
  public:
   static constexpr std::string_view kTemplatePath = "Prefabs/UI/Tutorial";
   // The fades run in real time: the game is frozen while they play.
-  static constexpr double kFadeSeconds = 0.2;
+  static constexpr double kFadeSeconds = HighlightShade::kFadeSeconds;
   // After a tap, the script goes on no sooner than this (game time).
   static constexpr double kAfterTapSeconds = 2.0;
 
@@ -46,19 +45,15 @@ class Tutorial final : public stage::ComponentOf<Tutorial> {
   // Lifts a copy of the button and waits for its tap; a missing button ends at once.
   [[nodiscard]] stage::Routine WaitButtonClicked(TutorialButton* button);
   // True from the freeze of a wait until the fade-out after its tap has given the time back.
-  [[nodiscard]] bool Freezing() const { return freezing_; }
+  [[nodiscard]] bool Freezing() const { return shade_.Frozen(); }
 
  protected:
   void OnDestroy() override;
 
  private:
   stage::Routine Run(stage::Routine script);
-  // Fades the background, stopping the opposite fade first so that its end cannot act late.
-  void FadeBackground(float to, std::function<void()> done);
-  void Unfreeze();
 
-  stage::Tween fade_;
-  bool freezing_ = false;
+  HighlightShade shade_;
 };
 
 }  // namespace Varnhold::UI
