@@ -9,7 +9,7 @@
 #include "Omberlyn/RemoteConfig/NimbusInitializer.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/sdk/StandIns.h"
 #include "stage/task/TaskScheduler.h"
 
@@ -81,7 +81,7 @@ class LibraryTest : public ::testing::Test {
   }
 
   FrameDriver frames_;
-  stage::sdk::test::TempDirectory directory_;
+  stage::test::TempDirectory directory_;
   stage::ScopedLogCapture log_;
 };
 

@@ -1,11 +1,13 @@
 // A fresh directory under the system temporary directory, removed with everything in it at the
-// end of the scope. Shared by the engine-layer tests that touch the file system.
+// end of the scope. Shared by the tests that touch the file system.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace stage::test {
 
@@ -25,6 +27,10 @@ class TempDirectory final {
   TempDirectory& operator=(const TempDirectory&) = delete;
 
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+  void WriteFile(const std::string& name, std::string_view text) const {
+    std::ofstream file(path_ / name, std::ios::binary | std::ios::trunc);
+    file << text;
+  }
 
  private:
   std::filesystem::path path_;

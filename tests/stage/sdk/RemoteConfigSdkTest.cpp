@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/sdk/RemoteConfigSdk.h"

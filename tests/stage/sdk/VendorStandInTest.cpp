@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/base/Log.h"
 #include "stage/sdk/AttributionVendor.h"
 #include "stage/sdk/CrashReporter.h"

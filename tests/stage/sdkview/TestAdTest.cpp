@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "StandInViewsFixture.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/ui/InputBlocker.h"
 
 namespace stage::sdkview::test {
@@ -105,7 +105,7 @@ TEST_F(TestAdTest, RemovingTheViewsClosesTheAdSoTheShowEnds) {
 // The interactive test ad over a small scene, saved as a PNG in the test's directory (and in
 // VARNHOLD_SCREENSHOT_DIR when set, for a look by eye) at a landscape and a portrait size.
 TEST_F(TestAdTest, ScreenshotOverASceneShowsTheAdScaledToTheWindow) {
-  const sdk::test::TempDirectory directory;
+  const stage::test::TempDirectory directory;
   const char* keep = std::getenv("VARNHOLD_SCREENSHOT_DIR");
   for (const auto& [width, height] : {std::pair{800, 600}, std::pair{360, 960}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));

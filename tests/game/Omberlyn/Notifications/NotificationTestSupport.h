@@ -13,7 +13,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Engine.h"
 #include "stage/sdk/NotificationStandIn.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 
 namespace Omberlyn::Notifications::test {
 
@@ -60,7 +60,7 @@ class EngineTest : public ::testing::Test {
 
   stage::ScopedVirtualClock clock_;
   stage::ScopedLogCapture log_;
-  stage::sdk::test::TempDirectory directory_;
+  stage::test::TempDirectory directory_;
   std::unique_ptr<stage::Engine> engine_ = std::make_unique<stage::Engine>();
 };
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "stage/base/Clock.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/task/TaskScheduler.h"
 
 namespace stage::sdk {

@@ -17,7 +17,7 @@
 #include "stage/base/Log.h"
 #include "stage/sdk/CommandChannel.h"
 #include "stage/sdk/CommandChannelLine.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/task/TaskScheduler.h"
 
 namespace stage::sdk {

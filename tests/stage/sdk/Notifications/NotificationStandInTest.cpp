@@ -8,7 +8,7 @@
 #include "stage/base/Log.h"
 #include "stage/sdk/NotificationStandIn.h"
 #include "stage/sdk/NotificationTime.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/task/TaskScheduler.h"
 
 namespace stage::sdk {

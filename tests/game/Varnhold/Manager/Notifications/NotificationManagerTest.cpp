@@ -10,7 +10,7 @@
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
 #include "stage/sdk/NotificationStandIn.h"
-#include "stage/sdk/TempDirectory.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/task/TaskScheduler.h"
 
 namespace Varnhold::Manager {
@@ -67,7 +67,7 @@ class NotificationManagerTest : public ::testing::Test {
   stage::ScopedVirtualClock clock_;
   stage::ScopedLogCapture log_;
   stage::ScopedRandom random_{7};
-  stage::sdk::test::TempDirectory directory_;
+  stage::test::TempDirectory directory_;
   std::unique_ptr<NotificationManager> manager_;
   stage::Task<bool> started_;
 };
