@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -15,6 +14,7 @@
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "Varnhold/Pvp/OnlineSettings.h"
 #include "stage/base/Json.h"
+#include "stage/base/TempDirectory.h"
 #include "stage/res/Resources.h"
 
 namespace Varnhold::Manager {
@@ -284,9 +284,8 @@ TEST(ConfigDefaultsTest, OnlineGiftTrackAndEmpireRecordsCarryTheirMembers) {
 }
 
 TEST(ConfigDefaultsTest, AMissingResourceFailsBeforeAnyDefaultIsSet) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "varnhold-configs-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path root = pattern;
+  const stage::test::TempDirectory directory;
+  const std::filesystem::path& root = directory.Path();
   std::filesystem::create_directories(root / "Configs");
   std::ofstream(root / "Configs" / "entity_creator_v2.json") << "{}";
   stage::Resources::SetRoot(root);
@@ -300,7 +299,6 @@ TEST(ConfigDefaultsTest, AMissingResourceFailsBeforeAnyDefaultIsSet) {
   EXPECT_ANY_THROW((void)ServiceLocator::GetMinifyJsonFromFile("Configs/entity_creator_v2"));
 
   stage::Resources::SetRoot({});
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace
