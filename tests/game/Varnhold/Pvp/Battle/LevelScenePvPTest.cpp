@@ -25,7 +25,6 @@
 #include "stage/core/SceneManager.h"
 #include "stage/core/Time.h"
 #include "stage/render/TextMesh.h"
-#include "stage/ui/Canvas.h"
 
 namespace Varnhold::Pvp {
 namespace {
@@ -54,9 +53,7 @@ class LevelScenePvPTest : public UI::Testing::BattleTest {
   // The scene, not yet past its set-up.
   LevelScenePvP& Create() {
     scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScenePvP>();
-    stage::Object& canvas = stage::Object::Create("CanvasDialog");
-    canvas.AddComponent<stage::Canvas>();
-    scene_->canvasDialog = &canvas;
+    scene_->canvasDialog = &DialogCanvas();
     return *scene_;
   }
   // The scene past its set-up and started by both sides' "3".

@@ -37,6 +37,7 @@
 #include "stage/core/Templates.h"
 #include "stage/physics/PhysicsWorld2D.h"
 #include "stage/tween/TweenManager.h"
+#include "stage/ui/Canvas.h"
 
 namespace Varnhold::UI::Testing {
 
@@ -130,6 +131,13 @@ class BattleTest : public Varnhold::Testing::EngineTest {
     prefabs.inputEntity.push_back({stage::Templates::Load(kTowerPath), EntityType::ArcherTower});
     Frame();
     Manager::ServiceLocator::CompleteInitialization();
+  }
+
+  // The canvas a battle scene opens its dialogs on, as the scene's template hands it over.
+  static stage::Object& DialogCanvas() {
+    stage::Object& canvas = stage::Object::Create("CanvasDialog");
+    canvas.AddComponent<stage::Canvas>();
+    return canvas;
   }
 
   // A battlefield of the mode's template, not yet built.

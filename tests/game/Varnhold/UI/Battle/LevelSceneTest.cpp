@@ -17,7 +17,6 @@
 #include "Varnhold/Manager/Audio/AudioManager.h"
 #include "stage/core/SceneManager.h"
 #include "stage/locale/Localization.h"
-#include "stage/ui/Canvas.h"
 #include "stage/ui/Image.h"
 #include "stage/ui/Text.h"
 #include "Varnhold/UI/Battle/AutoCreator.h"
@@ -56,11 +55,7 @@ class LevelSceneTest : public BattleTest {
   LevelScene& OpenWithDialogs() {
     Content::Dialogs::RegisterInBattleDialogTemplates();
     return OpenPlaced(
-        [](LevelScene& scene) {
-          stage::Object& canvas = stage::Object::Create("CanvasDialog");
-          canvas.AddComponent<stage::Canvas>();
-          scene.canvasDialog = &canvas;
-        },
+        [](LevelScene& scene) { scene.canvasDialog = &DialogCanvas(); },
         Content::Dialogs::InBattleDialogTemplates());
   }
   // A campaign whose levels 0 .. `last` are all of `mode`, the player starting with `army`
