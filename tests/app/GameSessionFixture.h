@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,25 +28,24 @@ class GameSessionTest : public ::testing::Test {
 
   // The data directory is named after `prefix`, the process and the test.
   explicit GameSessionTest(const std::string& prefix)
-      : dataDirectory_(std::filesystem::temp_directory_path() /
-                       (prefix + std::to_string(getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      : dataDirectory_(std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()) + "-" + TestName())) {
     std::filesystem::remove_all(dataDirectory_);
     std::filesystem::create_directories(dataDirectory_);
   }
   ~GameSessionTest() override { std::filesystem::remove_all(dataDirectory_); }
 
-  // One run of the game with `settings` (headless, on the test's data directory) until the
-  // launcher has handed over, `eachFrame` looking on at every frame of it; then `play` looks at
-  // (or plays on) the running game before it shuts down.
+  // One run of the game with `settings` (headless, on the test's data directory unless they name
+  // another) until the launcher has handed over, `eachFrame` looking on at every frame of it; then
+  // `play` looks at (or plays on) the running game before it shuts down.
   void RunGame(GameSessionSettings settings, const Play& play, const std::function<void()>& eachFrame = {}) {
     stage::ScopedVirtualClock clock;
-    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
+    if (settings.dataDirectory.empty()) settings.dataDirectory = dataDirectory_;
+    std::filesystem::create_directories(settings.dataDirectory);
+    auto preferences = stage::PreferenceStore::OpenInDirectory(settings.dataDirectory);
     if (!preferences) {
       ADD_FAILURE() << preferences.Error();
       return;
     }
-    settings.dataDirectory = dataDirectory_;
     settings.headless = true;
     GameSession session(std::move(settings), std::move(preferences).Value());
     (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
@@ -57,6 +57,14 @@ class GameSessionTest : public ::testing::Test {
 
   std::filesystem::path dataDirectory_;
   stage::ScopedLogCapture log_;
+
+ private:
+  // A parameterised test's name holds a slash: one directory all the same.
+  static std::string TestName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
 };
 
 }  // namespace varnhold
