@@ -30,6 +30,8 @@
 #include "Varnhold/Pvp/Battle/LevelViewPvp.h"
 #include "Varnhold/Pvp/Lobby/PvpConfig.h"
 #include "Varnhold/Pvp/Lobby/PvpManager.h"
+#include "Varnhold/UI/Battle/AdSoldiers.h"
+#include "Varnhold/UI/Battle/ReforcementButton.h"
 #include "app/GameSessionFixture.h"
 #include "app/PeerProcess.h"
 #include "app/varnhold/GameSession.h"
@@ -189,6 +191,8 @@ TEST_P(OnlineBattleScreensTest, ABattlePlayedToItsEndGivesOneWinAndOneDefeatEach
       GetParam(), GetParam(),
       [this](GameSession&, stage::VirtualClock& clock, PeerProcess& peer) {
         ASSERT_TRUE(Until(peer, [&] { return peer.Heard(kStarted); }));
+        EXPECT_EQ(Count<Varnhold::UI::AdSoldiers>() + Count<Varnhold::UI::ReforcementButton>(), 0)
+            << "no offer that pauses the battle";
         Shoot("online_battle");
         FellTheOpponentsStatue();
         ASSERT_TRUE(Until(nullptr, [] { return Count<DialogVictoryPvp>() == 1; }));

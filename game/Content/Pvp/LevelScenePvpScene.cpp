@@ -6,7 +6,9 @@
 #include "Varnhold/Pvp/Battle/EntityPvpManager.h"
 #include "Varnhold/Pvp/Battle/LevelScenePvP.h"
 #include "Varnhold/Pvp/Battle/PingText.h"
+#include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/BoosterContainer.h"
+#include "Varnhold/UI/Battle/ReforcementButton.h"
 
 namespace Content::Pvp {
 namespace {
@@ -45,8 +47,15 @@ void BuildLevelScenePvp(stage::Scene& scene) {
         return controller.AddComponent<Varnhold::Pvp::LevelScenePvP>();
       });
   widgets.boosterBar.bar.GetObject().SetActive(false);
-  LatencyLabel(widgets.hudCanvas);
+  // The ad soldiers and the reinforcement call pause the battle, which the peer's goes on without.
   auto& level = static_cast<Varnhold::Pvp::LevelScenePvP&>(widgets.level);
+  for (stage::Object* offer : {level.adSoldiersButton ? &level.adSoldiersButton->GetObject() : nullptr,
+                               level.reforcementButton ? &level.reforcementButton->GetObject() : nullptr}) {
+    if (offer != nullptr) offer->SetActive(false);
+  }
+  level.adSoldiersButton = nullptr;
+  level.reforcementButton = nullptr;
+  LatencyLabel(widgets.hudCanvas);
   level.opponentExitPopup = &OpponentExitNotice(widgets.dialogCanvas);
 }
 

@@ -24,6 +24,12 @@ class IEntityPvp {
   virtual void SendFaceTo(bool forward) = 0;
   // A live unit's attack on the unit of that id; the unit stops moving.
   virtual void SendFightInformation(const std::string& targetID, ActionAnimation animation) = 0;
+  // `unit`'s attack on `target`, when both are units of the online battle.
+  static void SendFight(const stage::Object& unit, const stage::Object& target, ActionAnimation animation) {
+    IEntityPvp* link = Of(unit);
+    const IEntityPvp* enemy = Of(target);
+    if (link != nullptr && enemy != nullptr) link->SendFightInformation(enemy->EntityID(), animation);
+  }
   virtual void SendTakeDame(float amount) = 0;
   virtual void SendDie() = 0;
   // A wizard's summoning.

@@ -18,6 +18,7 @@
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
 #include "Engine/Manager/IMineManager.h"
+#include "Engine/Components/IEntityPvp.h"
 #include "Engine/Manager/IOnlineBattle.h"
 #include "Engine/Manager/IPositionManager.h"
 #include "Engine/Strategy/IDBooster.h"
@@ -588,8 +589,10 @@ void Mining::OnShoot() {
     move_->StopMoving();
     move_->FaceToPoint(target->GetTransform().Position());
   }
-  if (skeletonAnimation_ != nullptr) {
-    skeletonAnimation_->SetAnimation(action, false, [this] { Blow(); }, [this] { OnAfterShoot(); }, 0.0F);
+  if (skeletonAnimation_ != nullptr &&
+      skeletonAnimation_->SetAnimation(action, false, [this] { Blow(); }, [this] { OnAfterShoot(); }, 0.0F) &&
+      IsOnlineAlly()) {
+    IEntityPvp::SendFight(GetObject(), target->GetObject(), action);
   }
 }
 
@@ -618,32 +621,74 @@ void Mining::OnAfterShoot() {
 void Mining::StopFightingImmediately() {
   StopFighting();
   OnAfterShoot();
+  if (!IsOnlineAlly()) return;
+  if (auto* link = IEntityPvp::Of(GetObject())) link->SendStopFighting();
+}
+
+bool Mining::IsOnlineAlly() const {
+  return Manager::IOnlineBattle::Current() != nullptr && faction_ != nullptr && faction_->Faction() == FactionType::Ally;
+}
+
+void Mining::SendAnimation(ActionAnimation animation) {
+  if (!IsOnlineAlly() || animation == lastAnimation_) return;
+  lastAnimation_ = animation;
+  if (auto* link = IEntityPvp::Of(GetObject())) link->SendAnimation(animation);
+}
+
+void Mining::UpdateAnimation(ActionAnimation animation) {
+  if (faction_ == nullptr || faction_->Faction() != FactionType::Enemy || skeletonAnimation_ == nullptr) return;
+  switch (animation) {
+    case ActionAnimation::Idle:
+    case ActionAnimation::GoBack:
+    case ActionAnimation::GoOut:
+      isAnimateWorking_ = false;
+      skeletonAnimation_->SetAnimationForce(animation, true);
+      break;
+    case ActionAnimation::Working:
+    case ActionAnimation::Working1:
+    case ActionAnimation::Attack:
+      PlayWorking(animation, false);
+      break;
+    default:
+      break;
+  }
 }
 
 // ---- animations ----
 
 void Mining::AnimationIdle() {
   isAnimateWorking_ = false;
-  if (skeletonAnimation_ != nullptr && skeletonAnimation_->HadAnimation(ActionAnimation::Idle)) {
-    skeletonAnimation_->SetAnimation(ActionAnimation::Idle, true);
+  if (skeletonAnimation_ != nullptr && skeletonAnimation_->HadAnimation(ActionAnimation::Idle) &&
+      skeletonAnimation_->SetAnimation(ActionAnimation::Idle, true)) {
+    SendAnimation(ActionAnimation::Idle);
   }
 }
 
 void Mining::AnimationGoBack() {
   isAnimateWorking_ = false;
-  if (skeletonAnimation_ != nullptr) skeletonAnimation_->SetAnimation(ActionAnimation::GoBack, true);
+  if (skeletonAnimation_ != nullptr && skeletonAnimation_->SetAnimation(ActionAnimation::GoBack, true)) {
+    SendAnimation(ActionAnimation::GoBack);
+  }
 }
 
 void Mining::AnimationGoOut() {
   isAnimateWorking_ = false;
-  if (skeletonAnimation_ != nullptr) skeletonAnimation_->SetAnimation(ActionAnimation::GoOut, true);
+  if (skeletonAnimation_ != nullptr && skeletonAnimation_->SetAnimation(ActionAnimation::GoOut, true)) {
+    SendAnimation(ActionAnimation::GoOut);
+  }
 }
 
 void Mining::AnimationWorking() {
+  PlayWorking(stage::Random::Shared().Range(0, 2) == 0 ? ActionAnimation::Working1 : ActionAnimation::Working, true);
+}
+
+void Mining::PlayWorking(ActionAnimation action, bool report) {
   if (isAnimateWorking_ || skeletonAnimation_ == nullptr) return;
   isAnimateWorking_ = true;
-  const ActionAnimation action =
-      stage::Random::Shared().Range(0, 2) == 0 ? ActionAnimation::Working1 : ActionAnimation::Working;
+  // The peer replays one working animation until told otherwise: a new dig is no news.
+  const ActionAnimation playing = skeletonAnimation_->CurrentAnimation();
+  const bool news = report && playing != ActionAnimation::None && playing != ActionAnimation::Working &&
+                    playing != ActionAnimation::Working1 && playing != ActionAnimation::Attack;
   const bool started = skeletonAnimation_->SetAnimation(
       action, true, [this] { PlaySound(Varnhold::Manager::Audio::Digging, GetTransform()); },
       [this] { isAnimateWorking_ = false; }, 0.0F);
@@ -651,6 +696,7 @@ void Mining::AnimationWorking() {
     isAnimateWorking_ = false;
     return;
   }
+  if (news) SendAnimation(action);
   // Lasts until the next use of the animation state writes the game speed back.
   Manager::IEntityManager* world = EntityManager();
   const float gameSpeed = world != nullptr && world->LevelManager() != nullptr ? world->LevelManager()->GameSpeed() : 1.0F;

@@ -126,6 +126,8 @@ class Mining : public stage::ComponentOf<Mining, EntityComponent>,
   virtual void RetreatByPassTheBase();
   virtual void StopAllTask();
   virtual void StopAnimation();
+  // The peer's miner plays `animation` on its device (the enemy's miners here only).
+  void UpdateAnimation(ActionAnimation animation);
 
   void BeBeaten() override;
   void EndBeaten() override;
@@ -163,7 +165,12 @@ class Mining : public stage::ComponentOf<Mining, EntityComponent>,
   void AnimationGoBack();
   void AnimationGoOut();
   void AnimationWorking();
+  // The working animation with `action`; told to the peer when `report`.
+  void PlayWorking(ActionAnimation action, bool report);
   void RestartWorkingAnimation();
+  // Our own miner of an online battle tells the peer what it plays, once per change.
+  void SendAnimation(ActionAnimation animation);
+  [[nodiscard]] bool IsOnlineAlly() const;
 
   [[nodiscard]] Varnhold::Manager::IControlManager* ControlManager() const;
   [[nodiscard]] float SquaredDistanceTo(const Entities::Entity& target) const;
@@ -200,6 +207,7 @@ class Mining : public stage::ComponentOf<Mining, EntityComponent>,
   bool willStopFighting_ = false;
   bool boosterEnable_ = false;
   bool isAnimateWorking_ = false;
+  ActionAnimation lastAnimation_ = ActionAnimation::None;
   stage::Handle<Entities::Entity> enemy_;
   bool isReachEnemyBase_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Engine/Components/DamageDealer.h"
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/FactionComponent.h"
+#include "Engine/Components/IEntityPvp.h"
 #include "Engine/Components/Move.h"
 #include "Engine/Components/Shootable.h"
 #include "Engine/Components/SkeletonAnimation.h"
@@ -150,11 +151,31 @@ void Towering::OnShoot() {
       move_->FaceToBackward();
     }
   }
-  if (skeletonAnimation_ != nullptr) {
-    SkeletonAnimation* animation = skeletonAnimation_;
-    animation->SetAnimation(ActionAnimation::Shot, false,
-                            [animation] { animation->SetAnimation(ActionAnimation::Aim2, false); });
-  }
+  PlayShot();
+  if (isPvp_) IEntityPvp::SendFight(GetObject(), target->GetObject(), ActionAnimation::Shot);
+}
+
+void Towering::PlayShot() {
+  if (skeletonAnimation_ == nullptr) return;
+  SkeletonAnimation* animation = skeletonAnimation_;
+  animation->SetAnimation(ActionAnimation::Shot, false, [animation] { animation->SetAnimation(ActionAnimation::Aim2, false); });
+}
+
+void Towering::FightFromInformation(Entities::Entity& target, ActionAnimation /*animation*/) {
+  enemy_ = &target;
+  if (!IsRemote() || !target.IsAlive() || dealer_ == nullptr || !dealer_->IsAlive()) return;
+  if (move_ != nullptr) move_->StopMoving();
+  if (shootable_ != nullptr && shootable_->Weapon() != nullptr) shootable_->Weapon()->BeginShoot(&target);
+  PlayShot();
+}
+
+void Towering::UpdateAnimation(ActionAnimation animation) {
+  if (skeletonAnimation_ != nullptr) skeletonAnimation_->SetAnimationForce(animation, true);
+}
+
+void Towering::SendAnimation(ActionAnimation animation) const {
+  if (!isPvp_) return;
+  if (auto* link = IEntityPvp::Of(GetObject())) link->SendAnimation(animation);
 }
 
 void Towering::StopFighting() {
@@ -168,6 +189,9 @@ void Towering::StopFighting() {
   }
   enemy_ = nullptr;
   if (state_ != TowerState::Retreat) state_ = TowerState::Idle;
+  if (isPvp_ && !IsEnemySide()) {
+    if (auto* link = IEntityPvp::Of(GetObject())) link->SendStopFighting();
+  }
 }
 
 void Towering::ReachRearArea() {
@@ -182,11 +206,13 @@ stage::Vector3 Towering::GetShootPosition() const {
 }
 
 void Towering::AnimationIdle() {
-  if (!IsRemote() && skeletonAnimation_ != nullptr) skeletonAnimation_->SetAnimation(ActionAnimation::Idle2, true);
+  if (IsRemote() || skeletonAnimation_ == nullptr) return;
+  if (skeletonAnimation_->SetAnimation(ActionAnimation::Idle2, true)) SendAnimation(ActionAnimation::Idle2);
 }
 
 void Towering::AnimationMove() {
-  if (!IsRemote() && skeletonAnimation_ != nullptr) skeletonAnimation_->SetAnimation(ActionAnimation::Run, true);
+  if (IsRemote() || skeletonAnimation_ == nullptr) return;
+  if (skeletonAnimation_->SetAnimation(ActionAnimation::Run, true)) SendAnimation(ActionAnimation::Run);
 }
 
 void Towering::RegisterTasks(stage::TreeTaskRegistry& registry) {

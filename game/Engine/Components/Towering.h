@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Engine/Components/ActionAnimation.h"
 #include "Engine/Components/EntityComponent.h"
 #include "Engine/Entities/IFighter.h"
 #include "stage/behavior/ITreeTaskProvider.h"
@@ -67,6 +68,10 @@ class Towering final : public stage::ComponentOf<Towering, EntityComponent>,
   void ReachRearArea();
   // The fight ended (also when the fight manager drops the match).
   void StopFighting();
+  // The peer's garrison shot at `target` on its device: the shot is shown here, harmless.
+  void FightFromInformation(Entities::Entity& target, ActionAnimation animation);
+  // The peer's garrison plays `animation` on its device.
+  void UpdateAnimation(ActionAnimation animation);
   [[nodiscard]] stage::Vector3 GetShootPosition() const;
 
   void RegisterTasks(stage::TreeTaskRegistry& registry) override;
@@ -84,6 +89,10 @@ class Towering final : public stage::ComponentOf<Towering, EntityComponent>,
   void OnShoot();
   void AnimationIdle();
   void AnimationMove();
+  // The shot at the target and then the aim.
+  void PlayShot();
+  // The local garrison of an online battle tells the peer what it plays.
+  void SendAnimation(ActionAnimation animation) const;
   // The remote garrison of an online battle: replayed, never driven from here.
   [[nodiscard]] bool IsRemote() const;
   [[nodiscard]] bool IsEnemySide() const;

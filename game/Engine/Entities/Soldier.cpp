@@ -312,9 +312,7 @@ void Soldier::SendAnimation(ActionAnimation animation) {
 
 void Soldier::SendFightInformation(const Entity& enemy, ActionAnimation animation) {
   if (!isPvp_ || !IsAlly()) return;
-  auto* link = Components::IEntityPvp::Of(GetObject());
-  const auto* target = Components::IEntityPvp::Of(enemy.GetObject());
-  if (link != nullptr && target != nullptr) link->SendFightInformation(target->EntityID(), animation);
+  Components::IEntityPvp::SendFight(GetObject(), enemy.GetObject(), animation);
 }
 
 void Soldier::StopAllTask() {

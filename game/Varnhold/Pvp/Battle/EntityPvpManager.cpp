@@ -1,6 +1,7 @@
 #include "Varnhold/Pvp/Battle/EntityPvpManager.h"
 
 #include "Engine/Components/DamageReceiver.h"
+#include "Engine/Components/Mining.h"
 #include "Engine/Components/Towering.h"
 #include "Engine/Entities/Entity.h"
 #include "Engine/Entities/Soldier.h"
@@ -101,7 +102,15 @@ void EntityPvpManager::Apply(const std::string& entityID, const std::string& com
     if (const auto velocity = RoomDataHelper::GetVector3(data)) unit->UpdateVelocity({velocity->x, velocity->y});
   } else if (command == RoomCommand::UPDATE_ANIMATION) {
     const auto animation = RoomDataHelper::GetAnimation(data);
-    if (animation && soldier != nullptr) soldier->UpdateAnimation(static_cast<ActionAnimation>(*animation));
+    if (!animation) return;
+    const auto action = static_cast<ActionAnimation>(*animation);
+    if (auto* miner = Part<Engine::Components::Mining>(*unit)) {
+      miner->UpdateAnimation(action);
+    } else if (soldier != nullptr) {
+      soldier->UpdateAnimation(action);
+    } else if (tower != nullptr) {
+      tower->UpdateAnimation(action);
+    }
   } else if (command == RoomCommand::UPDATE_FACE_TO) {
     const auto forward = data.GetBool(RoomField::FACE_TO);
     if (forward && unit->Mover() != nullptr) unit->Mover()->UpdateFaceTo(*forward);
@@ -110,9 +119,9 @@ void EntityPvpManager::Apply(const std::string& entityID, const std::string& com
     EntityPvp* target = targetID ? GetEntity(*targetID) : nullptr;
     const auto animation = RoomDataHelper::GetAnimation(data);
     Engine::Entities::Entity* enemy = target != nullptr ? target->GetEntity() : nullptr;
-    if (enemy != nullptr && animation && soldier != nullptr) {
-      soldier->FightFromInformation(*enemy, static_cast<ActionAnimation>(*animation));
-    }
+    if (enemy == nullptr || !animation) return;
+    if (soldier != nullptr) soldier->FightFromInformation(*enemy, static_cast<ActionAnimation>(*animation));
+    if (tower != nullptr) tower->FightFromInformation(*enemy, static_cast<ActionAnimation>(*animation));
   } else if (command == RoomCommand::DIE) {
     if (Engine::Entities::Entity* entity = unit->GetEntity()) entity->KillMe();
     entities_.erase(entityID);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Engine/Strategy/IDBooster.h"
 #include "game/Engine/MinerFixture.h"
 #include "game/Engine/OnlineBattleFixture.h"
+#include "game/Engine/RecordingLink.h"
 
 namespace Engine::testing {
 namespace {
@@ -183,6 +186,39 @@ TEST_F(MiningTest, AKnockBackDropsTheWorkUntilTheMinerLands) {
   mining.EndBeaten();
   EXPECT_EQ(mining.State(), MiningState::Idle);
   EXPECT_EQ(TreeOf(miner, R"({"task": "LookingForMine"})")->Tick(), BehaviorStatus::Running);
+}
+
+TEST_F(MiningTest, OnlineOurMinerTellsEachNewAnimationOnceAndThePeersMinerReplaysIts) {
+  using Components::ActionAnimation;
+  const OnlineBattle online(1);
+  Entities::Miner& own = MakeMiner({});
+  auto& link = own.GetObject().AddComponent<RecordingLink>();
+  auto& mining = *own.GetObject().GetComponent<Mining>();
+  // Idle twice over, the second time a change the peer need not hear of.
+  for (int twice = 0; twice < 2; ++twice) {
+    mining.StopAnimation();
+    mining.StopMovingToDefense();
+  }
+  mining.StopFightingImmediately();
+  const std::string idle = "10:" + std::to_string(static_cast<int>(ActionAnimation::Idle));
+  EXPECT_EQ(link.sent, (std::vector<std::string>{idle, "16"}));
+
+  Entities::Miner& peers = MakeMiner({.name = "PeersMiner", .side = Entities::FactionType::Enemy});
+  auto& replay = *peers.GetObject().GetComponent<Mining>();
+  const auto* animation = peers.GetObject().GetComponent<Components::SkeletonAnimation>();
+  struct Case {
+    ActionAnimation received;
+    ActionAnimation played;
+  };
+  for (const Case& c : {Case{ActionAnimation::Working1, ActionAnimation::Working1},
+                        Case{ActionAnimation::Idle, ActionAnimation::Idle}, Case{ActionAnimation::Run, ActionAnimation::Idle},
+                        Case{ActionAnimation::Attack, ActionAnimation::Attack}}) {
+    replay.UpdateAnimation(c.received);
+    EXPECT_EQ(animation->CurrentAnimation(), c.played) << static_cast<int>(c.received);
+  }
+  mining.UpdateAnimation(ActionAnimation::Working);
+  EXPECT_NE(own.GetObject().GetComponent<Components::SkeletonAnimation>()->CurrentAnimation(), ActionAnimation::Working)
+      << "our own miner plays only what it does";
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Engine/Entities/IFighter.h"
 #include "Engine/Manager/IOnlineBattle.h"
+#include "game/Engine/RecordingLink.h"
 #include "game/Engine/TowerFixture.h"
 #include "stage/base/Liveness.h"
 
@@ -140,6 +144,39 @@ TEST_F(ToweringTest, InAnOnlineBattleOnlyTheLocalGarrisonShoots) {
     }
   }
   EXPECT_GT(shot, 0);
+}
+
+TEST_F(ToweringTest, InAnOnlineBattleTheLocalGarrisonTellsItsShotsAndThePeersIsReplayedHarmlessly) {
+  using Components::ActionAnimation;
+  const OnlineBattle online;
+  Components::Towering& local = MakeTower({.side = FactionType::Ally, .cooldownSeconds = 0.5F, .withSkeleton = true});
+  auto& link = local.GetObject().AddComponent<RecordingLink>();
+  Unit target = MakeTarget(FactionType::Enemy, {4.0F, 0.0F, 0.0F});
+  target.entity->GetObject().AddComponent<RecordingLink>().id = "E1";
+  ASSERT_TRUE(local.FindNearestEnemy());
+  ASSERT_TRUE(local.Fight());
+  Steps(61);
+  const std::string shot = "12:E1:" + std::to_string(static_cast<int>(ActionAnimation::Shot));
+  EXPECT_NE(std::find(link.sent.begin(), link.sent.end(), shot), link.sent.end());
+  local.StopFighting();
+  EXPECT_EQ(link.sent.back(), "16");
+
+  Components::Towering& remote = MakeTower({.side = FactionType::Enemy, .position = {9.0F, 0.0F, 0.0F}, .withSkeleton = true});
+  const auto* animation = remote.GetObject().GetComponent<Components::SkeletonAnimation>();
+  Unit ally = MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {6.0F, 0.0F, 0.0F}});
+  remote.FightFromInformation(*ally.entity, ActionAnimation::Shot);
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Shot);
+  EXPECT_EQ(remote.Enemy(), ally.entity);
+  bool fake = false;
+  for (int step = 0; step < 90; ++step) {
+    Steps(1);
+    for (const Entities::Arrow* arrow : Arrows()) {
+      fake = fake || arrow->GetObject().GetComponent<Components::DamageDealer>()->IsFake();
+    }
+  }
+  EXPECT_TRUE(fake) << "the replayed shot flies but hurts nobody here";
+  remote.UpdateAnimation(ActionAnimation::Run);
+  EXPECT_EQ(animation->CurrentAnimation(), ActionAnimation::Run);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "Engine/Components/DamageReceiver.h"
 #include "Engine/Components/Health.h"
-#include "Engine/Components/IEntityPvp.h"
 #include "Engine/Entities/Statue.h"
 #include "Engine/Manager/IOnlineBattle.h"
+#include "game/Engine/RecordingLink.h"
 #include "game/Engine/WorldFixture.h"
 
 namespace Engine::testing {
@@ -22,25 +22,6 @@ using Entities::FactionType;
 class FirstPlayer final : public Manager::IOnlineBattle {
  public:
   int playerId() override { return 1; }
-};
-
-// What the unit tells the peer, as text.
-class RecordingLink final : public stage::ComponentOf<RecordingLink>, public Components::IEntityPvp {
- public:
-  [[nodiscard]] const std::string& EntityID() const override { return id_; }
-  void SendAnimation(Components::ActionAnimation /*animation*/) override {}
-  void SendFaceTo(bool /*forward*/) override {}
-  void SendFightInformation(const std::string& /*targetID*/, Components::ActionAnimation /*animation*/) override {}
-  void SendTakeDame(float amount) override { sent.push_back("13:" + std::to_string(static_cast<int>(amount))); }
-  void SendDie() override { sent.emplace_back("14"); }
-  void SendSpawnInformation() override {}
-  void SendStopFighting() override {}
-  void SendVelocity(stage::Vector2 /*velocity*/) override {}
-
-  std::vector<std::string> sent;
-
- private:
-  std::string id_ = "S";
 };
 
 class OnlineDamageTest : public WorldTest {
