@@ -3,6 +3,7 @@
 #include "Engine/Components/Dropper.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Manager/IEntityManager.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "stage/core/Object.h"
 #include "stage/core/Transform.h"
 #include "stage/tween/Tweens.h"
@@ -62,12 +63,13 @@ bool Entity::IsBehindBase() const {
   const auto* faction = GetObject().GetComponent<Components::FactionComponent>();
   if (world == nullptr || faction == nullptr) return false;
   const float x = GetTransform().LocalPosition().x;
-  if (faction->Faction() == FactionType::Ally) {
-    const stage::Transform* leftBase = world->LeftBasePoint();
-    return leftBase != nullptr && leftBase->LocalPosition().x >= x + 1.0F;
-  }
-  const stage::Transform* rightBase = world->RightBasePoint();
-  return rightBase != nullptr && rightBase->LocalPosition().x <= x - 1.0F;
+  // The battle's "left" base is always the own side's; the second player of an online battle has
+  // it on the right, and the field lies on each base's other side.
+  const bool ally = faction->Faction() == FactionType::Ally;
+  const stage::Transform* base = ally ? world->LeftBasePoint() : world->RightBasePoint();
+  if (base == nullptr) return false;
+  const bool homeOnTheLeft = ally == Manager::IOnlineBattle::OwnSideOnTheLeft();
+  return homeOnTheLeft ? base->LocalPosition().x >= x + 1.0F : base->LocalPosition().x <= x - 1.0F;
 }
 
 const std::vector<std::string>& Entity::ClassChain() const { return Utils::TypeCache::GetEntityTree<Entity>(); }

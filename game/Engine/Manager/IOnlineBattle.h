@@ -17,6 +17,12 @@ class IOnlineBattle {
 
   // The local player's id: 1 or 2.
   [[nodiscard]] virtual int playerId() = 0;
+  // Whether this device's own side starts on the left of the field: always, but for the second
+  // player of an online battle, who sees the field mirrored.
+  [[nodiscard]] static bool OwnSideOnTheLeft() {
+    IOnlineBattle* battle = Current();
+    return battle == nullptr || battle->playerId() != 2;
+  }
 
  protected:
   IOnlineBattle() = default;

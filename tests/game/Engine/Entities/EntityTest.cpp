@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+
 #include "Engine/Collision/ICollisionListener.h"
 #include "Engine/Components/CollisionDetector.h"
 #include "Engine/Entities/Base.h"
+#include "game/Engine/OnlineBattleFixture.h"
 #include "game/Engine/WorldFixture.h"
 #include "stage/physics/BoxCollider2D.h"
 #include "stage/physics/Rigidbody2D.h"
@@ -16,7 +19,23 @@ using ::testing::ElementsAre;
 using Entities::EntityType;
 using Entities::FactionType;
 
-class EntityTest : public WorldTest {};
+class EntityTest : public WorldTest {
+ protected:
+  struct BehindCase {
+    FactionType side;
+    float x;
+    bool behind;
+  };
+  // A registered unit of each case's side at its x, behind its base or not.
+  void ExpectBehind(std::initializer_list<BehindCase> cases) {
+    for (const BehindCase& c : cases) {
+      Sword& unit = Make<Sword>("Unit", c.side);
+      unit.GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
+      world_->AddEntity(unit);
+      EXPECT_EQ(unit.IsBehindBase(), c.behind) << static_cast<int>(c.side) << " at " << c.x;
+    }
+  }
+};
 
 TEST_F(EntityTest, KillMeKillsOncePerLifeAndTellsEveryListenerOnce) {
   Sword& sword = Make<Sword>("Sword", FactionType::Ally, EntityType::Sword);
@@ -43,21 +62,23 @@ TEST_F(EntityTest, KillMeKillsOncePerLifeAndTellsEveryListenerOnce) {
 TEST_F(EntityTest, BehindTheBaseMeansOneUnitPastItsOwnBaseLine) {
   leftBase_->GetTransform().SetLocalPosition({10.0F, 0.0F, 0.0F});
   rightBase_->GetTransform().SetLocalPosition({20.0F, 0.0F, 0.0F});
-  struct Case {
-    FactionType side;
-    float x;
-    bool behind;
-  };
-  const Case cases[] = {{FactionType::Ally, 9.0F, true},    {FactionType::Ally, 9.5F, false},
-                        {FactionType::Enemy, 21.0F, true},  {FactionType::Enemy, 20.5F, false},
-                        {FactionType::Unknown, 0.0F, false}};
-  for (const Case& c : cases) {
-    Sword& unit = Make<Sword>("Unit", c.side);
-    unit.GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
-    world_->AddEntity(unit);
-    EXPECT_EQ(unit.IsBehindBase(), c.behind) << static_cast<int>(c.side) << " at " << c.x;
-  }
+  ExpectBehind({{FactionType::Ally, 9.0F, true},
+                {FactionType::Ally, 9.5F, false},
+                {FactionType::Enemy, 21.0F, true},
+                {FactionType::Enemy, 20.5F, false},
+                {FactionType::Unknown, 0.0F, false}});
   EXPECT_FALSE(Make<Sword>("Unregistered", FactionType::Ally).IsBehindBase());
+}
+
+TEST_F(EntityTest, TheSecondOnlinePlayerHasItsBaseOnTheRightAndTheEnemysOnTheLeft) {
+  const OnlineBattle secondPlayer(2);
+  // Its own base is still the battle's first, now on the right.
+  leftBase_->GetTransform().SetLocalPosition({20.0F, 0.0F, 0.0F});
+  rightBase_->GetTransform().SetLocalPosition({10.0F, 0.0F, 0.0F});
+  ExpectBehind({{FactionType::Ally, 21.0F, true},
+                {FactionType::Ally, 15.0F, false},
+                {FactionType::Enemy, 9.0F, true},
+                {FactionType::Enemy, 15.0F, false}});
 }
 
 TEST_F(EntityTest, AStrikeComesBackAfterThirtyFiveRealSecondsEvenWhilePaused) {
