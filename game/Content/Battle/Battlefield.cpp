@@ -133,6 +133,7 @@ void BuildStatue(stage::Object& root, Varnhold::UI::LevelView& view, FactionType
   object.AddComponent<stage::BoxCollider2D>(b2Vec2{2.0F, 4.0F}, true).SetOffset({0.0F, 2.0F});
   object.AddComponent<Engine::Components::CollisionDetector>();
   auto& statue = object.AddComponent<Engine::Entities::Statue>();
+  statue.sunBeam = &AddSunBeam(object);
   StatueArt(object, ally ? kAlly : kEnemy, ally ? 1.0F : -1.0F);
   (ally ? view.AllyStatue : view.EnemyStatue) = &statue;
 }

@@ -13,6 +13,7 @@
 #include "Engine/Entities/Statue.h"
 #include "stage/core/Object.h"
 #include "stage/core/Templates.h"
+#include "stage/render/ParticleSystem.h"
 
 namespace Content {
 namespace {
@@ -40,9 +41,36 @@ void BuildStatue(stage::Object& root) {
   AddSkeleton(root, "Statue");
   AddHealthBar(root, kStatueBarHeightY, kStatueBarSize);
   root.AddComponent<Dropper>().SetPrefab(GhostTemplate(EntityType::Statue));
+  root.GetComponent<Engine::Entities::Statue>()->sunBeam = &AddSunBeam(root);
 }
 
 }  // namespace
+
+// Warm motes drifting down over the statue from above its crown, once, as the battle begins.
+stage::ParticleSystem& AddSunBeam(stage::Object& root) {
+  stage::ParticleSettings light;
+  light.maxParticles = 90;
+  light.durationSeconds = 1.6F;
+  light.looping = false;
+  light.ratePerSecond = 45.0F;
+  light.lifetimeMinSeconds = 1.2F;
+  light.lifetimeMaxSeconds = 1.8F;
+  light.speedMin = 1.6F;
+  light.speedMax = 2.8F;
+  light.directionDegrees = -90.0F;
+  light.spreadDegrees = 18.0F;
+  light.startSize = 0.34F;
+  light.endSize = 0.12F;
+  light.startColor = stage::Color{1.0F, 0.93F, 0.55F, 0.85F};
+  light.endColor = stage::Color{1.0F, 0.82F, 0.30F, 0.0F};
+  light.shape = stage::ParticleShape::Circle;
+  stage::Object& beam = root.AddChild("SunBeam");
+  beam.GetTransform().SetLocalPosition({0.0F, kStatueSize.y + 1.5F, 0.0F});
+  auto& particles = beam.AddComponent<stage::ParticleSystem>(light);
+  particles.playOnAwake = false;
+  particles.SetSortingOrder(6);
+  return particles;
+}
 
 void RegisterStatueTemplates() {
   stage::Templates::Register(kStatueTemplate, BuildStatue<Engine::Components::StatueDropper>);

@@ -4,6 +4,7 @@
 
 namespace stage {
 class Object;
+class ParticleSystem;
 }
 
 namespace Content {
@@ -15,6 +16,8 @@ inline constexpr const char* kBossLevelStatueTemplate = "Prefabs/Entities/Statue
 inline constexpr float kStatueGoldPeriodSeconds = 10.0F;
 inline constexpr int kStatueGoldPerSecond = 1;
 
+// The sun beam over a statue's crown, waiting to be played.
+stage::ParticleSystem& AddSunBeam(stage::Object& statue);
 // Registers both statue templates; calling it again replaces them.
 void RegisterStatueTemplates();
 

@@ -6,7 +6,9 @@
 
 #include "Engine/Entities/Entity.h"
 #include "Engine/Entities/IImmortal.h"
+#include "stage/core/Handle.h"
 #include "stage/core/Vector.h"
+#include "stage/render/ParticleSystem.h"
 
 namespace stage {
 class TextMesh;
@@ -28,7 +30,14 @@ class Statue final : public EntityOf<Statue>, public IImmortal {
 
   Statue() = default;
   // A copy is mortal; its own components are wired when it joins a world.
-  Statue(const Statue& other) : EntityOf(other), IImmortal(other), addGoldText_(other.addGoldText_) {}
+  Statue(const Statue& other)
+      : EntityOf(other), IImmortal(other), sunBeam(other.sunBeam), addGoldText_(other.addGoldText_) {}
+
+  // The light that falls on the player's statue as a battle begins; set on the template.
+  stage::Handle<stage::ParticleSystem> sunBeam;
+  void ShowSunBeam() const {
+    if (sunBeam) sunBeam->Play();
+  }
 
   // The floating "+{0}" of its income, set on the template; it outlives every statue.
   void SetAddGoldText(const stage::TextMesh* text) { addGoldText_ = text; }

@@ -373,6 +373,7 @@ void LevelView::SetStatueDefaultConfig(int level) {
       faction->SetStatueSkinWithLevel(level);
     }
   }
+  if (const Engine::Entities::Statue* ally = AllyStatue.Get()) ally->ShowSunBeam();
 }
 
 void LevelView::ApplyEmpireTalent() {

@@ -70,6 +70,16 @@ class StatueTest : public WorldTest {
   Sword* dealer_ = nullptr;
 };
 
+TEST_F(StatueTest, TheSunBeamPlaysWhenShownAndAStatueWithoutOneShowsNothing) {
+  statue_->ShowSunBeam();
+  auto& beam = statue_->GetObject().AddChild("SunBeam").AddComponent<stage::ParticleSystem>();
+  beam.playOnAwake = false;
+  statue_->sunBeam = &beam;
+  EXPECT_FALSE(beam.IsPlaying());
+  statue_->ShowSunBeam();
+  EXPECT_TRUE(beam.IsPlaying());
+}
+
 TEST_F(StatueTest, ItPaysItsSideSpeedTimesIncomeEveryPeriod) {
   stage::Object& prefab = stage::Object::Create("GoldText");
   statue_->SetAddGoldText(&prefab.AddComponent<stage::TextMesh>());

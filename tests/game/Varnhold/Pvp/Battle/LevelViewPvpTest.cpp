@@ -62,6 +62,9 @@ TEST_F(LevelViewPvpTest, TheSecondPlayerPlaysTheFarSideAndBothDevicesNameTheStat
               FactionType::Ally);
     EXPECT_EQ(view.EnemyStatue->GetObject().GetComponent<Engine::Components::FactionComponent>()->Faction(),
               FactionType::Enemy);
+    ASSERT_TRUE(view.AllyStatue->sunBeam && view.EnemyStatue->sunBeam);
+    EXPECT_TRUE(view.AllyStatue->sunBeam->IsPlaying()) << "the light falls on the own statue, wherever it stands";
+    EXPECT_FALSE(view.EnemyStatue->sunBeam->IsPlaying());
     EXPECT_EQ(view.StartCameraPosition().x, ownFirst ? near : far);
     EXPECT_EQ(view.GetLevelLength(), far);
     EXPECT_EQ(Link(view.AllyStatue)->EntityID(), "Statue" + std::to_string(players.OwnId()));
