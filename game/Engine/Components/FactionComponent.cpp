@@ -5,6 +5,7 @@
 #include "Engine/Components/SkeletonAnimation.h"
 #include "Engine/Entities/Entity.h"
 #include "Engine/Manager/IEntityManager.h"
+#include "Engine/Manager/IOnlineBattle.h"
 #include "Varnhold/Manager/PlayerData/ISkinManager.h"
 #include "Varnhold/Manager/Startup/ServiceLocator.h"
 #include "stage/base/Log.h"
@@ -63,10 +64,13 @@ bool FactionComponent::IsInBaseArea() const {
   const Manager::IEntityManager* world = EntityManager();
   const stage::Transform* centre = world != nullptr ? world->CenterPoint() : nullptr;
   if (centre == nullptr) return false;
-  const float line = centre->LocalPosition().x + kBaseAreaReach;
+  // The own base area reaches past the centre towards the enemy: to the right of it unless this is
+  // the second player of an online battle, who sees the field mirrored.
+  const bool ownOnTheLeft = Manager::IOnlineBattle::OwnSideOnTheLeft();
+  const float line = centre->LocalPosition().x + (ownOnTheLeft ? kBaseAreaReach : -kBaseAreaReach);
   const float x = GetTransform().LocalPosition().x;
-  if (faction_ == Entities::FactionType::Ally) return x < line;
-  if (faction_ == Entities::FactionType::Enemy) return x >= line;
+  if (faction_ == Entities::FactionType::Ally) return ownOnTheLeft ? x < line : x > line;
+  if (faction_ == Entities::FactionType::Enemy) return ownOnTheLeft ? x >= line : x <= line;
   return false;
 }
 

@@ -2,11 +2,14 @@
 // filtering of the detector.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "Engine/Collision/ICollisionListener.h"
 #include "Engine/Components/CollisionDetector.h"
 #include "Engine/Components/FactionComponent.h"
 #include "Engine/Components/HasBehavior.h"
 #include "Engine/Components/SkeletonAnimation.h"
+#include "game/Engine/OnlineBattleFixture.h"
 #include "game/Engine/WorldFixture.h"
 #include "stage/behavior/BehaviorTreeRunner.h"
 #include "stage/behavior/ITreeTaskProvider.h"
@@ -58,12 +61,16 @@ TEST_F(SmallComponentsTest, TheBaseAreaReachesFourUnitsPastTheCentre) {
     FactionType side;
     float x;
     bool inArea;
+    // 2: the second player of an online battle, whose own side is on the right.
+    int player = 1;
   };
-  const Case cases[] = {{FactionType::Ally, 13.9F, true},
-                        {FactionType::Ally, 14.0F, false},
-                        {FactionType::Enemy, 13.9F, false},
-                        {FactionType::Enemy, 14.0F, true}};
+  const Case cases[] = {{FactionType::Ally, 13.9F, true},       {FactionType::Ally, 14.0F, false},
+                        {FactionType::Enemy, 13.9F, false},     {FactionType::Enemy, 14.0F, true},
+                        {FactionType::Ally, 6.1F, true, 2},     {FactionType::Ally, 6.0F, false, 2},
+                        {FactionType::Enemy, 6.1F, false, 2},   {FactionType::Enemy, 6.0F, true, 2}};
   for (const Case& c : cases) {
+    std::optional<OnlineBattle> online;
+    if (c.player == 2) online.emplace(2);
     Sword& unit = Make<Sword>("Unit", c.side);
     unit.GetTransform().SetLocalPosition({c.x, 0.0F, 0.0F});
     world_->AddEntity(unit);
