@@ -253,6 +253,7 @@ TEST_F(TutorialFlowTest, EveryOtherWayOutEndsTheTutorialAndPaysItsGemsOnce) {
 TEST_F(TutorialFlowTest, TheBoosterLessonPlaysInLevelOneAndTheRetreatLessonInLevelTwo) {
   using BoosterPhase = Varnhold::UI::TutorialLevel2::Phase;
   using RetreatStep = Varnhold::UI::TutoroalLevel3::Step;
+  // On a wide phone's screen: the first battle is seen at 1280x720.
   FirstLaunch([&] {
     auto& levels = ServiceLocator::Resolve<Varnhold::Manager::LevelStoreManager>();
     auto& boosters = ServiceLocator::Resolve<Varnhold::Manager::BoosterStoreManager>();
@@ -307,7 +308,7 @@ TEST_F(TutorialFlowTest, TheBoosterLessonPlaysInLevelOneAndTheRetreatLessonInLev
     auto* retreatStep = retreatLesson->m_WidgetTutorialLevel2Step1->GetComponent<Varnhold::UI::WidgetTutorialLevel3Step1>();
     Tap(*retreatStep->m_RetreatButton);
     EXPECT_EQ(retreatLesson->CurrentStep(), RetreatStep::Deaths);
-  });
+  }, 2340, 1080);
 }
 
 }  // namespace
