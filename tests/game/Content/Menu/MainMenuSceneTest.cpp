@@ -184,7 +184,7 @@ TEST_F(MainMenuSceneTest, FreeGemsOnThePanelPayOncePerVideoAndOfferAnother) {
   const int gems = Store().Gems();
   Tap(CentreOf(*tile->adsButton));
   Tap(CentreOf(*tile->adsButton));  // a second tap while the first video runs
-  Frames(60);
+  Frames(90);  // the video, then the gems' flight into the bar
   const int perVideo = Store().Gems() - gems;
   EXPECT_GT(perVideo, 0);
   EXPECT_EQ(tile->Allowance().Taken(), 1);

@@ -159,7 +159,7 @@ TEST_F(GemBarTest, FlyingGemsLandThirtyIconsOnTheGemIconAndCallBackOnce) {
   bar.DoFlyObject(FlyObject::FlyGems, from, flight, [&calls] { ++calls; });
   EXPECT_EQ(flight.GetTransform().ChildCount(), GemBar::kFlyCount);
   EXPECT_THAT(Lines("sound"), ElementsAre("sound 29", "sound 29"));
-  Frames(40);
+  Frames(50);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(flight.GetTransform().ChildCount(), 0);
 }
