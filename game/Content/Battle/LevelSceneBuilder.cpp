@@ -163,7 +163,8 @@ LevelSceneWidgets BuildLevelSceneWith(stage::Scene& scene, const LevelSceneContr
   level.reforcementButton = &offers.reinforcements;
   BindCreateButtons(hud, level);
   BindCommandButtons(hud, level);
-  controller.AddComponent<Varnhold::UI::GameplayBanner>();
+  // Quitting destroys the banner's object, so it is not the controller's.
+  level.gameplayBanner = &controller.AddChild("GameplayBanner").AddComponent<Varnhold::UI::GameplayBanner>();
   auto& boosters = controller.AddComponent<Varnhold::UI::BattleBoosters>();
   boosters.levelScene = &level;
   boosters.boosterContainer = &boosterBar.bar;

@@ -100,6 +100,7 @@ void BattleBoosters::OnShopButtonClicked(Engine::Strategy::BoosterType type) {
   ShopBooster* panel = shopBooster.Get();
   if (scene == nullptr || panel == nullptr || !shopReady_) return;
   scene->SetPause(true);
+  scene->SwitchGameplayBanner(false);
   panel->GoToTab(type);
   panel->FadeIn(
       [shown = shopBooster, type] {
@@ -108,7 +109,10 @@ void BattleBoosters::OnShopButtonClicked(Engine::Strategy::BoosterType type) {
       [self = stage::Handle<BattleBoosters>(this)] {
         if (!self) return;
         if (BoosterContainer* bar = self->boosterContainer.Get()) bar->UpdateBoosterValue();
-        if (LevelScene* battle = self->levelScene.Get()) battle->SetPause(false);
+        if (LevelScene* battle = self->levelScene.Get()) {
+          battle->SetPause(false);
+          battle->SwitchGameplayBanner(true);
+        }
       });
 }
 

@@ -1,5 +1,6 @@
 // The battle screen's switch for an advertising banner during play: on only when the remote
-// advertising configuration says so. No banner is shown in battles; nothing reads it yet.
+// advertising configuration says so. The battle switches the component off while its dialogs
+// and the booster shop are open; no banner is shown in battles, so nothing shows either way.
 #pragma once
 
 #include "stage/core/Component.h"

@@ -341,7 +341,9 @@ void LevelScene::OnShowDialogBeginGame() {
   });
   const stage::Liveness life = Life();
   banner->OnDidHide([this, life] {
-    if (life.Alive()) SetPause(false);
+    if (!life.Alive()) return;
+    SetPause(false);
+    SwitchGameplayBanner(true);
   });
   banner->Show(*canvas);
 }

@@ -38,6 +38,7 @@ class AdSoldiers;
 class AutoCreator;
 class BlinkEffect;
 class CreateButton;
+class GameplayBanner;
 class ViewButton;
 class WaveAttack;
 class GoldBar;
@@ -97,6 +98,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // lesson; either may be absent.
   stage::Handle<stage::Object> buttonSpeed;
   stage::Handle<stage::Object> buttonAdsGem;
+  // On an object of its own, which quitting destroys; switched off while dialogs are open.
+  stage::Handle<GameplayBanner> gameplayBanner;
 
   // What the battle screen's banner, booster bar and toggles show.
   stage::Event<int, int> EventShowWave;
@@ -141,6 +144,8 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   // The warning that the enemy has called its reinforcements, hidden again a moment after it has
   // shown.
   void ShowDialogReinforcements();
+  // Switches the gameplay banner, when the scene has one.
+  void SwitchGameplayBanner(bool on) const;
   void ShowVictory() { OnLevelCompleted(true); }
   void ShowDefeated() { OnLevelCompleted(false); }
   void OnViewOnOff(float minX, float maxX);
@@ -200,6 +205,7 @@ class LevelScene : public stage::ComponentOf<LevelScene>,
   [[nodiscard]] double BattleStartSeconds() const override { return startSeconds_; }
   [[nodiscard]] stage::Liveness SceneLife() const override { return Life(); }
   void OnBattleEnded(bool win) override;
+  void DestroyGameplayBanner() override;
 
  public:
   // Once a statue has fallen first, a report of the other side's later fall does not decide the

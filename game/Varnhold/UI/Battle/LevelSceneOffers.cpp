@@ -1,11 +1,13 @@
 // The level scene's part in the battle's offers: the ad-soldier widget and the reinforcement call
-// bound to the built battle, the banner that tells of the enemy's reinforcements, and the offers
-// and toggles kept out of the way during the booster lesson.
+// bound to the built battle, the banner that tells of the enemy's reinforcements, the gameplay
+// banner's switch around them, and the offers and toggles kept out of the way during the booster
+// lesson.
 #include <utility>
 
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
 #include "Varnhold/UI/Battle/AdSoldiers.h"
 #include "Varnhold/UI/Battle/BattleConfig.h"
+#include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Battle/LevelView.h"
 #include "Varnhold/UI/Battle/ReforcementButton.h"
@@ -38,6 +40,7 @@ void LevelScene::InitOffers() {
         GemBar::OpenShopGems(ReforcementButton::kCategory, *canvas, nullptr);
       }
     };
+    call->gameplayBanner = gameplayBanner;
     view->InitReforcementButton(*call, widget);
   }
 }
@@ -47,11 +50,15 @@ void LevelScene::ShowDialogReinforcements() {
   Dialog::DialogReinforcements* banner = canvas != nullptr ? Dialog::DialogReinforcements::Create() : nullptr;
   if (banner == nullptr) return;
   const stage::Handle<Dialog::DialogReinforcements> shown(banner);
+  SwitchGameplayBanner(false);
   banner->OnDidShow([this, life = Life(), shown] {
     if (!life.Alive()) return;
     CallLater(kWarningSeconds, [shown] {
       if (shown) shown->Hide();
     });
+  });
+  banner->OnDidHide([self = stage::Handle<LevelScene>(this)] {
+    if (self) self->SwitchGameplayBanner(true);
   });
   banner->Show(*canvas);
 }
@@ -81,6 +88,14 @@ void LevelScene::FinishTutorial() {
     offer->SetIsEnable(true);
     offer->Show();
   }
+}
+
+void LevelScene::SwitchGameplayBanner(bool on) const {
+  if (gameplayBanner) gameplayBanner->SetEnabled(on);
+}
+
+void LevelScene::DestroyGameplayBanner() {
+  if (gameplayBanner) gameplayBanner->GetObject().Destroy();
 }
 
 }  // namespace Varnhold::UI

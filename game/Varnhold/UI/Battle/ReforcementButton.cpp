@@ -86,13 +86,16 @@ void ReforcementButton::OnReinforcementsClicked() {
   }
   busy_ = true;
   if (pauseBattle) pauseBattle(true);
+  if (gameplayBanner) gameplayBanner->SetEnabled(false);
   const stage::Handle<ReforcementButton> self(this);
   dialog->SetOnDialogBuyCallback([self](bool gems) {
     if (self) self->OnDialogBuyClicked(gems);
   });
   // Added first, so the battle resumes before the choice runs.
   dialog->OnDidHide([self] {
-    if (self) self->Release();
+    if (!self) return;
+    if (self->gameplayBanner) self->gameplayBanner->SetEnabled(true);
+    self->Release();
   });
   dialog->Show(*canvasDialog);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Entities/EntityType.h"
+#include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "stage/core/Component.h"
 #include "stage/core/Handle.h"
 #include "stage/tween/Tween.h"
@@ -48,6 +49,8 @@ class ReforcementButton final : public stage::ComponentOf<ReforcementButton> {
   std::function<void(bool)> pauseBattle;
   // Opens the gem shop once the player has read that gems are short.
   std::function<void()> openGemShop;
+  // Switched off while the choice dialog is open.
+  stage::Handle<GameplayBanner> gameplayBanner;
 
   void InitReforcement(Engine::Components::Health& allyHealth, ReinforcementCallback callback);
   void CheckHealth();

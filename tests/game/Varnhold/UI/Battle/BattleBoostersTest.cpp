@@ -7,9 +7,10 @@
 #include "Content/LaunchArt.h"
 #include "Content/Menu/BoosterPanel.h"
 #include "Engine/Strategy/IDBooster.h"
-#include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Manager/Audio/DefaultAudioManager.h"
+#include "Varnhold/Manager/Battle/IControlManager.h"
 #include "Varnhold/Manager/PlayerData/DefaultBoosterStoreManager.h"
+#include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Menu/ShopBooster.h"
 #include "stage/ui/Canvas.h"
@@ -46,6 +47,8 @@ class BattleBoostersTest : public BattleTest {
     boosters.boosterContainer = bar_;
     boosters.recommendBooster = &built.recommend;
     boosters.shopBooster = shop_;
+    banner_ = &scene_->GetObject().AddChild("GameplayBanner").AddComponent<GameplayBanner>();
+    scene_->gameplayBanner = banner_;
     Frames(12);
     view_ = scene_->GetLevelView();
   }
@@ -54,6 +57,7 @@ class BattleBoostersTest : public BattleTest {
   BoosterContainer* bar_ = nullptr;
   ShopBooster* shop_ = nullptr;
   LevelScene* scene_ = nullptr;
+  GameplayBanner* banner_ = nullptr;
 };
 
 TEST_F(BattleBoostersTest, TheBarOffersTheLevelsBoostersAndSpendsThemOnTheBattle) {
@@ -79,6 +83,7 @@ TEST_F(BattleBoostersTest, ABoosterNoneIsOwnedOfOpensTheShopOverThePausedBattleA
   EXPECT_TRUE(shop_->GetObject().ActiveSelf());
   EXPECT_FLOAT_EQ(shop_->canvasGroup->Alpha(), 1.0F);
   EXPECT_EQ(shop_->BoosterChoice(), BoosterType::SwordRage);
+  EXPECT_FALSE(banner_->Enabled()) << "the gameplay banner is off while the shop is open";
 
   stock_->AddBooster(BoosterType::SwordRage);
   stock_->AddBooster(BoosterType::SwordRage);
@@ -86,6 +91,7 @@ TEST_F(BattleBoostersTest, ABoosterNoneIsOwnedOfOpensTheShopOverThePausedBattleA
   Frames(10, 0.05);
   EXPECT_FALSE(shop_->GetObject().ActiveSelf());
   EXPECT_FALSE(scene_->Pause());
+  EXPECT_TRUE(banner_->Enabled());
   EXPECT_EQ(bar_->ButtonOf(BoosterType::SwordRage)->boosterText->GetText(), "2");
 }
 

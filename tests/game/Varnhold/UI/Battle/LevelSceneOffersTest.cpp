@@ -8,7 +8,9 @@
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Engine/Entities/Statue.h"
 #include "Engine/Manager/ILevelManager.h"
+#include "Varnhold/Dialog/Battle/DialogBuyReinforcements.h"
 #include "Varnhold/Dialog/Battle/DialogReinforcements.h"
+#include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "stage/core/SceneManager.h"
 
@@ -33,6 +35,8 @@ class LevelSceneOffersTest : public BattleTest {
     scene_->canvasDialog = &dialogs;
     scene_->adSoldiersButton = widget_;
     scene_->reforcementButton = call_;
+    banner_ = &scene_->GetObject().AddChild("GameplayBanner").AddComponent<GameplayBanner>();
+    scene_->gameplayBanner = banner_;
     Frames(12);
     view_ = scene_->GetLevelView();
     ASSERT_NE(view_, nullptr);
@@ -56,6 +60,7 @@ class LevelSceneOffersTest : public BattleTest {
   LevelScene* scene_ = nullptr;
   AdSoldiers* widget_ = nullptr;
   ReforcementButton* call_ = nullptr;
+  GameplayBanner* banner_ = nullptr;
 };
 
 struct SwitchCase {
@@ -148,6 +153,33 @@ TEST_F(LevelSceneOffersTest, TheEnemysWarningShowsAndGoesASecondAfterItHasShown)
   EXPECT_NE(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogReinforcements>(), nullptr);
   Frames(14, 0.05);
   EXPECT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogReinforcements>(), nullptr);
+}
+
+TEST_F(LevelSceneOffersTest, TheGameplayBannerIsOffWhileTheWarningOrTheChoiceIsOpenAndGoesWithTheQuit) {
+  Open(0, R"({"ads_soldiers_in_game":1,"reinforcement_popup":1})");
+  World().LevelManager()->ShowReinforcementsDialog();
+  Frames(10, 0.05);
+  ASSERT_NE(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogReinforcements>(), nullptr);
+  EXPECT_FALSE(banner_->Enabled()) << "during the warning";
+  Frames(30, 0.05);
+  ASSERT_EQ(stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogReinforcements>(), nullptr);
+  EXPECT_TRUE(banner_->Enabled()) << "after the warning";
+
+  HurtAllyStatue(0.6F);
+  call_->OnReinforcementsClicked();
+  Frames(6, 0.05);
+  auto* choice = stage::SceneManager::Main().FindFirstObjectOfType<Dialog::DialogBuyReinforcements>();
+  ASSERT_NE(choice, nullptr);
+  EXPECT_FALSE(banner_->Enabled()) << "during the choice";
+  choice->OnButtonCloseClicked();
+  Frames(8, 0.05);
+  EXPECT_TRUE(banner_->Enabled()) << "after the choice";
+
+  const stage::Handle<GameplayBanner> banner(banner_);
+  scene_->OnQuit();
+  Frame();
+  EXPECT_FALSE(banner) << "quitting destroys the banner's object";
+  EXPECT_NE(LevelScene::Instance(), nullptr) << "and not the scene's";
 }
 
 }  // namespace
