@@ -108,6 +108,18 @@ void DisplayClient::Tap(WindowId window, int x, int y) {
   XFlush(display_);
 }
 
+void DisplayClient::Type(const std::string& text) {
+  for (const char c : text) {
+    const std::string name(1, c);
+    const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+    if (key == 0) continue;
+    XTestFakeKeyEvent(display_, key, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key, False, CurrentTime);
+    XFlush(display_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
 void DisplayClient::Move(WindowId window, int x, int y) {
   XMoveWindow(display_, window, x, y);
   XSync(display_, False);

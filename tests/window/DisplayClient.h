@@ -32,6 +32,8 @@ class DisplayClient final {
   [[nodiscard]] Frame Capture(WindowId window);
   // A left-button press and release at (x, y) of the window.
   void Tap(WindowId window, int x, int y);
+  // Types `text` (letters and digits) on the keyboard, to whatever has the input focus.
+  void Type(const std::string& text);
   // Puts the window's top-left corner at (x, y) of the screen (there is no window manager).
   void Move(WindowId window, int x, int y);
 

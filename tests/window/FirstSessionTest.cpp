@@ -23,17 +23,6 @@ using std::chrono::seconds;
 constexpr int kWidthPx = 1280;
 constexpr int kHeightPx = 720;
 
-// The launch screen's big gold title, over the middle of the top.
-bool TitleShows(const Frame& frame) {
-  return frame.Count(kGold, {frame.Width() / 4, 0, frame.Width() / 2, frame.Height() * 2 / 5}) > 8000;
-}
-
-// The welcome's gold "tap to continue" line under its message.
-bool TapToContinueShows(const Frame& frame) {
-  return !TitleShows(frame) &&
-         frame.Count(kGold, {frame.Width() / 4, frame.Height() * 3 / 5, frame.Width() / 2, frame.Height() / 8}) > 400;
-}
-
 // The gold "Victory!" banner across the middle.
 bool VictoryShows(const Frame& frame) {
   const auto banner = frame.LargestPatch(kGold, frame.Whole());

@@ -53,6 +53,7 @@ class GameWindow final {
   void Tap(int x, int y);
   void TapCenterOf(const Box& box) { Tap(box.CenterX(), box.CenterY()); }
   void Move(int x, int y);
+  void Type(const std::string& text) { client_.Type(text); }
   // Saves `frame` as "<prefix><name>.png" among the step shots; false (and `Failure()`) if it cannot.
   bool Shoot(const Frame& frame, const std::string& name);
   // Asks the game to quit as the desktop does and waits for it: its exit code, or empty if it had
