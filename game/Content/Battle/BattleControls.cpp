@@ -65,7 +65,8 @@ Icon AutoArt() {
 }
 
 stage::Image& IconOn(stage::Button& button, const char* sprite) {
-  return Menu::IconImage(button.GetObject(), "Icon", sprite, {{kControlSize - 12.0F, kControlSize - 12.0F}, {0.0F, 0.0F}});
+  return Menu::IconImage(button.GetObject(), "Icon", sprite,
+                         {{kControlSize - 12.0F, kControlSize - 12.0F}, {0.0F, 0.0F}});
 }
 
 // The control in `column` from the screen's right edge and `row` from its top: two columns, so

@@ -9,7 +9,7 @@
 namespace Content::Battle {
 
 inline constexpr const char* kBloodFlashPicture = "Textures/Hud/BloodFlash";
-// The length of the banner's entrance: it stays twice its whole seconds.
+// The length of the wave banner's clip; the banner stays up for twice its whole seconds.
 inline constexpr float kWaveClipSeconds = 1.5F;
 
 struct BattleEffects {

@@ -1,6 +1,7 @@
 // The battle screen's read-outs and controls drawn on a canvas: the lower bar of create buttons
-// (slots 1.. from left to right), the gold and population counters on the upper bar, and the
-// drifting clouds behind them, and the three army orders beside the create buttons. The level scene binds the buttons to its handlers by slot.
+// (slots 1.. from left to right) with the three army orders beside them, the gold and population
+// counters on the upper bar, and the drifting clouds behind them. The level scene binds the
+// buttons to its handlers by slot.
 #pragma once
 
 #include <array>
@@ -27,8 +28,8 @@ struct HudWidgets {
   std::array<stage::Image*, 3> highLights{};
 };
 
-// Paints the HUD icons, then builds `slots` buttons (6 for Miner..Giant, 7 with the Catapult) under `canvas`, whose rectangle
-// spans the screen.
+// Paints the HUD icons, then builds `slots` buttons (6 for Miner..Giant, 7 with the Catapult)
+// under `canvas`, whose rectangle spans the screen.
 HudWidgets BuildHud(stage::Object& canvas, std::int32_t slots = 6);
 // The clouds: a few painted clouds high on `canvas`, each drifting at its own speed.
 void BuildClouds(stage::Object& canvas);
