@@ -86,10 +86,12 @@ stage::Text& Paragraph(stage::Object& parent, std::string name, int fontSize, co
   return text;
 }
 
-stage::Text& Title(stage::Object& window, stage::Vector2 windowSize) {
+stage::Text& Title(stage::Object& window, stage::Vector2 windowSize, std::string textId) {
   const Place ribbon{{windowSize.x * 0.56F, 70.0F}, {0.0F, windowSize.y * 0.5F - 4.0F}};
   Art::Panel(window, "TitleRibbon", Art::kGold, ribbon, kFrameUnits);
-  return Art::Label(window, "Title", "", 40, Art::kInk, ribbon);
+  stage::Text& title = Art::Label(window, "Title", "", 40, Art::kInk, ribbon);
+  if (!textId.empty()) title.GetObject().AddComponent<Varnhold::UI::LocalizeText>(std::move(textId));
+  return title;
 }
 
 stage::Button& CloseButton(stage::Object& window, stage::Vector2 windowSize) {

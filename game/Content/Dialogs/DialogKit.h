@@ -42,8 +42,9 @@ stage::Button& PillButton(stage::Object& parent, std::string name, std::string t
                           const Place& place);
 // A text that wraps inside its box, for messages.
 stage::Text& Paragraph(stage::Object& parent, std::string name, int fontSize, const Place& place);
-// A title text on a ribbon over the header band of a window `windowSize` large.
-stage::Text& Title(stage::Object& window, stage::Vector2 windowSize);
+// A title text on a ribbon over the header band of a window `windowSize` large: the translation
+// of `textId`, or set by the caller when it is empty.
+stage::Text& Title(stage::Object& window, stage::Vector2 windowSize, std::string textId = "");
 // The red close button on the top-right corner of a window `windowSize` large.
 stage::Button& CloseButton(stage::Object& window, stage::Vector2 windowSize);
 // A ring of dots fading towards its tail, to be turned by the dialog.

@@ -27,7 +27,7 @@ void BuildDialogBuyReinforcements(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.6F);
   stage::Object& window = Window(root, kWindow);
-  Title(window, kWindow).GetObject().AddComponent<Varnhold::UI::LocalizeText>("reinforcements");
+  Title(window, kWindow, "reinforcements");
   dialog.buttonClose = &CloseButton(window, kWindow);
   constexpr std::array<EntityType, 3> kFigures{EntityType::Spear, EntityType::Sword, EntityType::Archer};
   for (std::size_t index = 0; index < kFigures.size(); ++index) {

@@ -12,7 +12,7 @@ void BuildDialogLostConnectionPVP(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.6F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("warning");
+  Title(window, kWindowSize, "warning");
   Paragraph(window, "Reason", 36, {{640.0F, 120.0F}, {0.0F, 10.0F}})
       .GetObject()
       .AddComponent<Varnhold::UI::LocalizeText>("lost_connection");

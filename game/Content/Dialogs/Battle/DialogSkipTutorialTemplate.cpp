@@ -2,7 +2,6 @@
 #include "Content/Dialogs/Battle/InBattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Varnhold/Dialog/Battle/DialogSkipTutorial.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 
 namespace Content::Dialogs {
 
@@ -13,7 +12,7 @@ void BuildDialogSkipTutorial(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.6F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("tutorial_skip_question");
+  Title(window, kWindowSize, "tutorial_skip_question");
   dialog.buttonYes = &PillButton(window, "ButtonYes", "tutorial_yes", kButtonRed, {kButtonSize, {-160.0F, -60.0F}});
   dialog.buttonNo = &PillButton(window, "ButtonNo", "tutorial_no", kButtonGreen, {kButtonSize, {160.0F, -60.0F}});
 }

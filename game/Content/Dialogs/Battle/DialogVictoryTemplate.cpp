@@ -4,7 +4,6 @@
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Varnhold/Dialog/Battle/DialogVictory.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/ShineEffect.h"
 
 namespace Content::Dialogs {
@@ -23,7 +22,7 @@ void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& di
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindow);
   dialog.dialog = window.GetComponent<stage::RectTransform>();
-  Title(window, kWindow).GetObject().AddComponent<Varnhold::UI::LocalizeText>("victory");
+  Title(window, kWindow, "victory");
   // The three stars under the title, the middle one larger and raised.
   BattleIcon(window, "StarLeft", Battle::kStarIcon, {{84.0F, 84.0F}, {-110.0F, 168.0F}});
   BattleIcon(window, "StarRight", Battle::kStarIcon, {{84.0F, 84.0F}, {110.0F, 168.0F}});

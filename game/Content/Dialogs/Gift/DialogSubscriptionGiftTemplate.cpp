@@ -104,7 +104,7 @@ void BuildDialogSubscriptionGift(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("subscription");
+  Title(window, kWindowSize, "subscription");
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   ScoreBar(window, dialog);
   Row(window, "Normal", kNormalRowY, Gift::kStar, dialog.normalGiftTabs);

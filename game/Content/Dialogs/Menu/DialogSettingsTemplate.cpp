@@ -5,7 +5,6 @@
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 #include "Content/Dialogs/Menu/SwitchArt.h"
 #include "Varnhold/Dialog/Menu/DialogSettings.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/Toggle.h"
 
 namespace Content::Dialogs {
@@ -47,7 +46,7 @@ void BuildDialogSettings(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.6F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("settings");
+  Title(window, kWindowSize, "settings");
   RowLabel(window, "music", 140.0F);
   dialog.musicButton = &Switch(window, "MusicSwitch", 140.0F, dialog.m_MusicImage);
   RowLabel(window, "sound", 45.0F);

@@ -11,7 +11,6 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Dialog/Menu/DialogShop.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 #include "Varnhold/UI/Menu/CoinShopFree.h"
 #include "Varnhold/UI/Menu/GemShopFree.h"
 #include "stage/core/Transform.h"
@@ -144,7 +143,7 @@ void BuildDialogShop(stage::Object& root) {
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindowSize);
   window.GetComponent<stage::RectTransform>()->SetAnchoredPosition({0.0F, -40.0F});
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("store");
+  Title(window, kWindowSize, "store");
   dialog.buttonClose = &CloseButton(window, kWindowSize);
 
   stage::RectTransform& view = stage::RectTransform::Create("ScrollView", window);

@@ -116,7 +116,7 @@ void BuildDialogEmpire(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("empire");
+  Title(window, kWindowSize, "empire");
   dialog.m_BackButton = &CloseButton(window, kWindowSize);
   ToggleColumn(window, dialog);
   EmpirePanel(window, dialog);

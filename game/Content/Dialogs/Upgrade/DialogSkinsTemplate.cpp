@@ -9,7 +9,6 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Menu/MenuIcons.h"
 #include "Varnhold/Dialog/Upgrade/DialogSkins.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/HorizontalLayoutGroup.h"
 #include "stage/ui/Mask.h"
 #include "stage/ui/ScrollRect.h"
@@ -81,7 +80,7 @@ void BuildDialogSkins(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.7F);
   stage::Object& window = Window(root, kWindowSize);
-  Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("skins");
+  Title(window, kWindowSize, "skins");
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   dialog.tileTemplate = kSkinTileTemplate;
   dialog.statueTileTemplate = kStatueSkinTileTemplate;
