@@ -9,9 +9,11 @@
 #include "Engine/Components/Dropper.h"
 #include "Engine/Components/HasBody.h"
 #include "Engine/Components/Health.h"
+#include "Engine/Utils/PhysicsUtils.h"
 #include "Varnhold/Manager/Scenes/PrefabManager.h"
 #include "stage/base/Log.h"
 #include "stage/core/Object.h"
+#include "stage/physics/Collider2D.h"
 
 namespace Content {
 
@@ -24,6 +26,7 @@ std::string UnitTemplatePath(Engine::Entities::EntityType kind) {
 
 void AddUnitBody(stage::Object& root, Engine::Entities::EntityType kind, stage::Vector2 size) {
   AddPhysicsBody(root, size, 0.0F, true);
+  if (auto* collider = root.GetComponent<stage::Collider2D>()) collider->SetLayer(Engine::Utils::PhysicsUtils::kUnitLayer);
   const UnitLook* look = FindUnitLook(kind);
   if (look == nullptr) {
     stage::Log::Error("No look for the unit template " + root.Name());

@@ -5,6 +5,7 @@
 #include "Engine/Entities/Entity.h"
 #include "stage/core/Object.h"
 #include "stage/physics/Collider2D.h"
+#include "stage/physics/PhysicsScene.h"
 #include "stage/physics/Rigidbody2D.h"
 
 namespace Engine::Utils {
@@ -23,6 +24,10 @@ stage::Collider2D* PhysicsUtils::GetCollider(const Entities::Entity& entity) {
     if (collider->AttachedRigidbody() == body) return collider;
   }
   return nullptr;
+}
+
+void PhysicsUtils::KeepUnitsApart(stage::PhysicsScene& physics) {
+  physics.SetLayerCollision(kUnitLayer, kUnitLayer, false);
 }
 
 stage::Vector2 PhysicsUtils::CalculateVelocity(stage::Vector2 from, stage::Vector2 to, float seconds,

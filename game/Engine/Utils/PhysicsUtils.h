@@ -5,6 +5,7 @@
 
 namespace stage {
 class Collider2D;
+class PhysicsScene;
 }
 namespace Engine::Entities {
 class Entity;
@@ -14,6 +15,11 @@ namespace Engine::Utils {
 
 class PhysicsUtils final {
  public:
+  // The layer of the units' own colliders. They are triggers, and no listener acts on one unit
+  // touching another (only on markers, mines and projectiles), so a battle's world makes no such
+  // contacts: crowded armies would otherwise test every overlapping pair on every step.
+  static constexpr int kUnitLayer = 1;
+  static void KeepUnitsApart(stage::PhysicsScene& physics);
   // The entity on the object of the collider's rigid body; null without a body or an entity.
   [[nodiscard]] static Entities::Entity* GetEntity(const stage::Collider2D& collider);
   // A collider of the entity's own object, else the first collider attached to its rigid body.

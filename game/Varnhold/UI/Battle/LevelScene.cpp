@@ -10,6 +10,7 @@
 #include "Engine/Manager/LevelList.h"
 #include "Engine/Manager/LevelListTexts.h"
 #include "Engine/Strategy/Level/EnemyStrategy.h"
+#include "Engine/Utils/PhysicsUtils.h"
 #include "Varnhold/Analytics/AnalyticsController.h"
 #include "Varnhold/Analytics/GameplayStatistical.h"
 #include "Varnhold/Analytics/Time.h"
@@ -137,6 +138,7 @@ void LevelScene::OnCreate() {
   if (physics == nullptr) physics = &GetObject().AddComponent<stage::PhysicsWorld2D>();
   // Stepped by the battle world only, never by the engine.
   physics->Physics().SetGravity({0.0F, -10.0F});
+  Engine::Utils::PhysicsUtils::KeepUnitsApart(physics->Physics());
   // Reads as unregistered once the scene is gone, so no menu finds a dead battle.
   ServiceLocator::Register<LevelScene>(*this);
   Engine::Manager::ILevelScene::Use(this, Life());

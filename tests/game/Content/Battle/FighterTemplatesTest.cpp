@@ -14,9 +14,12 @@
 #include "Engine/Entities/Soldier.h"
 #include "Engine/Strategy/Provider/CreatorConfig.h"
 #include "Engine/Strategy/Provider/EntityProvider.h"
+#include "Engine/Utils/PhysicsUtils.h"
 #include "game/Engine/FighterFixture.h"
 #include "stage/core/Templates.h"
 #include "stage/core/Transform.h"
+#include "stage/physics/Collider2D.h"
+#include "stage/physics/PhysicsWorld2D.h"
 #include "stage/res/Resources.h"
 
 namespace Content {
@@ -26,6 +29,7 @@ using Engine::Entities::EntityType;
 using Engine::Entities::FactionType;
 using Engine::Strategy::Provider::CreatorConfig;
 using Engine::Strategy::Provider::EntityProvider;
+using Engine::Utils::PhysicsUtils;
 
 class FighterTemplatesTest : public Engine::testing::FighterBattleTest {
  protected:
@@ -67,6 +71,9 @@ TEST_F(FighterTemplatesTest, EveryKindTakesItsRecordIntoItsTemplatesComponents) 
         << name;
     ASSERT_NE(object.GetComponent<Engine::Components::Move>(), nullptr) << name;
     EXPECT_FLOAT_EQ(object.GetComponent<Engine::Components::Move>()->Speed(), record->SpeedMove()) << name;
+    const stage::Collider2D* collider = PhysicsUtils::GetCollider(*unit);
+    ASSERT_NE(collider, nullptr) << name;
+    EXPECT_EQ(collider->Layer(), PhysicsUtils::kUnitLayer) << name;
     // The tower's archer takes no blows.
     if (kind == EntityType::ArcherTower) continue;
     ASSERT_NE(object.GetComponent<Engine::Components::Health>(), nullptr) << name;
@@ -75,7 +82,10 @@ TEST_F(FighterTemplatesTest, EveryKindTakesItsRecordIntoItsTemplatesComponents) 
   }
 }
 
+// In a battle's world units hear no other unit, but the arrow still reaches its target.
 TEST_F(FighterTemplatesTest, AnArcherFromItsTemplateShootsASwordFromItsTemplateWithTheArrowTemplate) {
+  PhysicsUtils::KeepUnitsApart(physics_->Physics());
+  EXPECT_FALSE(physics_->Physics().LayersCollide(PhysicsUtils::kUnitLayer, PhysicsUtils::kUnitLayer));
   Engine::Entities::Entity* archer = Create(EntityType::Archer, FactionType::Ally, {-2.0F, 0.0F, 0.0F});
   Engine::Entities::Entity* sword = Create(EntityType::Sword, FactionType::Enemy, {9.0F, 0.0F, 0.0F});
   ASSERT_NE(archer, nullptr);
