@@ -56,10 +56,11 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   bool anyOutOfRange = false;
   const IFightManager* fights = entityManager_.FightManager();
   const auto factions = entityManager_.FindComponents<FactionComponent>();
-  // Every unit asks this of every other each step. The distance is a plain read, so it goes first;
-  // the units out of range matter only when nobody is in range, and are looked at then.
+  // Every unit asks this of every other each step. The side and the distance are plain reads, so
+  // they go first (the other side's units never qualify); the units out of range matter only when
+  // nobody is in range, and are looked at then.
   for (FactionComponent* faction : factions) {
-    if (faction == nullptr) continue;
+    if (faction == nullptr || faction->Faction() != factionType_) continue;
     if (!(SquaredDistance(*faction, position) < range * range)) {
       anyOutOfRange = true;
       continue;
@@ -82,7 +83,9 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   }
   if (anyOutOfRange) {
     for (FactionComponent* faction : factions) {
-      if (faction == nullptr || SquaredDistance(*faction, position) < range * range) continue;
+      if (faction == nullptr || faction->Faction() != factionType_ || SquaredDistance(*faction, position) < range * range) {
+        continue;
+      }
       // Someone waiting in the base area keeps the statue from being the target.
       if (Targetable(faction) && faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea()) {
         return {0, nullptr};
