@@ -36,7 +36,7 @@ Body::Body(PhysicsScene& scene, const BodyDef& def)
   bodyDef.position = syncedPose_.position;
   bodyDef.angle = syncedPose_.angleDegrees / kDegreesPerRadian;
   bodyDef.linearVelocity = kinematicVelocity_;
-  // Sleeping bodies skip contact updates; battles keep everything moving anyway.
+  // Only a kinematic body standing still may sleep (see AllowRest); it starts awake.
   bodyDef.allowSleep = false;
   bodyDef.fixedRotation = freezeRotation_;
   bodyDef.enabled = enabled_;
@@ -120,7 +120,24 @@ bool Body::Teleport(const BodyPose& pose) {
   body_->SetTransform(pose.position, pose.angleDegrees / kDegreesPerRadian);
   syncedPose_ = pose;
   syncedAngleRadians_ = body_->GetAngle();
+  Wake();
   return true;
+}
+
+void Body::Wake() {
+  // A static body is never awake itself; what it may now overlap or leave could be asleep.
+  if (type_ == BodyType::Static) {
+    scene_.WakeAll();
+  } else {
+    body_->SetAwake(true);
+  }
+}
+
+void Body::AllowRest() {
+  const bool still = type_ == BodyType::Kinematic && enabled_ && kinematicVelocity_.x == 0.0F &&
+                     kinematicVelocity_.y == 0.0F && body_->GetAngularVelocity() == 0.0F;
+  // Refusing wakes the body, so anything that starts moving is awake for the step.
+  if (still != body_->IsSleepingAllowed()) body_->SetSleepingAllowed(still);
 }
 
 b2Vec2 Body::Velocity() const {
@@ -165,6 +182,7 @@ void Body::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   body_->SetEnabled(enabled);
+  if (enabled) Wake();
   scene_.DispatchPending();
 }
 
@@ -193,6 +211,7 @@ void Body::BeforeStep() {
   }
   // Contacts with dynamic bodies nudge the heavy stand-in; a kinematic body keeps its velocity.
   if (type_ == BodyType::Kinematic) body_->SetLinearVelocity(kinematicVelocity_);
+  AllowRest();
 }
 
 void Body::AfterStep() {

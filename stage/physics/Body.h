@@ -101,6 +101,12 @@ class Body final {
   void Deliver(const ContactEvent& event) const;
   void ApplyType();
   bool Teleport(const BodyPose& pose);
+  // A kinematic body standing exactly still may be put to sleep by Box2D: it then skips the
+  // body's own work of a step (integration, its island and timers, and the overlap tests with
+  // bodies that are asleep or static), none of which could change anything while it stays still.
+  // Anything that could change what it overlaps wakes it (or, for a static body, every body) first.
+  void AllowRest();
+  void Wake();
 
   PhysicsScene& scene_;
   Liveness sceneLife_;

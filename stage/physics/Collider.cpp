@@ -73,6 +73,7 @@ void Collider::Attach() {
   fixtureDef.isSensor = def_.isTrigger;
   fixtureDef.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   fixture_ = body_.Native()->CreateFixture(&fixtureDef);
+  body_.Wake();
 }
 
 void Collider::Detach() {
@@ -82,7 +83,9 @@ void Collider::Detach() {
 }
 
 void Collider::Refilter() {
-  if (fixture_ != nullptr) fixture_->Refilter();
+  if (fixture_ == nullptr) return;
+  fixture_->Refilter();
+  body_.Wake();
 }
 
 void Collider::ReshapeInPlace() {
@@ -95,6 +98,7 @@ void Collider::ReshapeInPlace() {
   // Re-placing the body refreshes the broad-phase bounds, also for static bodies that never move.
   b2Body* native = body_.Native();
   native->SetTransform(native->GetPosition(), native->GetAngle());
+  body_.Wake();
   body_.RefreshMass();
 }
 

@@ -169,6 +169,10 @@ void PhysicsScene::Record(ContactKind kind, Collider& a, Collider& b, b2Vec2 poi
   pending_.push_back({kind, a.Ref(), b.Ref(), point});
 }
 
+void PhysicsScene::WakeAll() {
+  for (Body* body : bodies_) body->Native()->SetAwake(true);
+}
+
 void PhysicsScene::DispatchPending() {
   if (stepping_ || dispatching_) return;
   dispatching_ = true;

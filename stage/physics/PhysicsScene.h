@@ -70,6 +70,7 @@ class PhysicsScene final {
   void Register(Body& body);
   void Unregister(Body& body);
   void Record(ContactKind kind, Collider& a, Collider& b, b2Vec2 point);
+  void WakeAll();
   // Hands buffered contacts out now, unless a step or a dispatch is already under way (that one
   // picks them up).
   void DispatchPending();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -312,6 +313,98 @@ TEST_F(PhysicsFixture, OwnerPoseAndBodyStayInSyncBothWays) {
   Run(1);
   EXPECT_FLOAT_EQ(unit.Pose().position.x, -5.0F);
   EXPECT_EQ(Count(ContactKind::TriggerExit, "unit", "base"), 1);
+}
+
+// Long enough at rest for Box2D to let a still body sleep (it waits half a second).
+constexpr int kRestSteps = 90;
+
+void Rest(PhysicsScene& physics) {
+  for (int i = 0; i < kRestSteps; ++i) physics.Simulate(kStep);
+}
+
+// Bodies that stood still for a while notice every change that makes or ends an overlap, as if
+// they had never rested: a unit and, at first apart, a trigger (static or kinematic).
+struct RestCase {
+  const char* name;
+  BodyType markerType;
+  int markerLayer;
+  // The change, after both rested; the contacts are then expected to begin. New colliders are
+  // named in `names`.
+  std::function<void(PhysicsScene&, Body& unit, Body& marker, std::map<const Collider*, std::string>& names)> change;
+};
+
+class RestingBodies : public PhysicsFixture, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestingBodies, NoticeWhatComesToOverlapThem) {
+  const RestCase& rest = GetParam();
+  scene.SetLayerCollision(0, 3, false);
+  Body& unit = Make("unit", BodyType::Kinematic, {0.0F, 0.0F}, Box(1.0F, true));
+  Body& marker = Make("marker", rest.markerType, {3.0F, 0.0F}, Box(1.0F, true, rest.markerLayer));
+  Run(kRestSteps);
+  ASSERT_TRUE(log.empty());
+
+  rest.change(scene, unit, marker, names);
+  Run(2);
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "unit", "marker"), 1);
+  EXPECT_EQ(Count(ContactKind::TriggerEnter, "marker", "unit"), 1);
+
+  // And what takes the overlap away again.
+  unit.SetPose({{-20.0F, 0.0F}, 0.0F});
+  Run(kRestSteps);
+  EXPECT_EQ(Count(ContactKind::TriggerExit, "unit", "marker"), 1);
+  EXPECT_EQ(Count(ContactKind::TriggerExit, "marker", "unit"), 1);
+  EXPECT_EQ(log.size(), 4U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingBodies,
+    ::testing::Values(
+        RestCase{"StaticMarkerMovedOntoTheUnit", BodyType::Static, 0,
+                 [](PhysicsScene&, Body&, Body& marker, auto&) { marker.SetPose({{0.5F, 0.0F}, 0.0F}); }},
+        RestCase{"KinematicMarkerMovedOntoTheUnit", BodyType::Kinematic, 0,
+                 [](PhysicsScene&, Body&, Body& marker, auto&) { marker.SetPose({{0.5F, 0.0F}, 0.0F}); }},
+        RestCase{"StaticMarkerGrownOverTheUnit", BodyType::Static, 0,
+                 [](PhysicsScene&, Body&, Body& marker, auto&) { marker.Colliders().front()->SetSize({6.0F, 1.0F}); }},
+        RestCase{"UnitColliderMovedOverTheMarker", BodyType::Static, 0,
+                 [](PhysicsScene&, Body& unit, Body&, auto&) { unit.Colliders().front()->SetOffset({2.5F, 0.0F}); }},
+        RestCase{"UnitGivenAWiderCollider", BodyType::Kinematic, 0,
+                 [](PhysicsScene&, Body& unit, Body&, auto& names) {
+                   names[&unit.AddCollider(ColliderDef::Box({7.0F, 1.0F}, true))] = "unit";
+                 }},
+        RestCase{"LayersThatNowMeet", BodyType::Kinematic, 3,
+                 [](PhysicsScene& physics, Body&, Body& marker, auto&) {
+                   marker.SetPose({{0.5F, 0.0F}, 0.0F});
+                   Rest(physics);
+                   physics.SetLayerCollision(0, 3, true);
+                 }},
+        RestCase{"MarkerMovedToAMeetingLayer", BodyType::Static, 3,
+                 [](PhysicsScene& physics, Body&, Body& marker, auto&) {
+                   marker.SetPose({{0.5F, 0.0F}, 0.0F});
+                   Rest(physics);
+                   marker.Colliders().front()->SetLayer(0);
+                 }},
+        RestCase{"UnitEnabledOverTheMarker", BodyType::Kinematic, 0,
+                 [](PhysicsScene& physics, Body& unit, Body&, auto&) {
+                   unit.SetEnabled(false);
+                   unit.SetPose({{2.5F, 0.0F}, 0.0F});
+                   Rest(physics);
+                   unit.SetEnabled(true);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A kinematic body creeping or turning slower than Box2D's sleep limits keeps its course, and so
+// does a slow dynamic body without gravity.
+TEST_F(PhysicsFixture, SlowBodiesKeepTheirCourse) {
+  Body& creeping = Make("creeping", BodyType::Kinematic, {0.0F, 0.0F}, Box(1.0F, true), {0.005F, 0.0F});
+  Body& turning = Make("turning", BodyType::Kinematic, {10.0F, 0.0F}, Box(1.0F, true));
+  Body& drifting = Make("drifting", BodyType::Dynamic, {0.0F, 10.0F}, Box(1.0F, true), {0.005F, 0.0F});
+  turning.SetAngularVelocityDegrees(1.0F);
+  drifting.SetGravityScale(0.0F);
+  Run(240);
+  EXPECT_NEAR(creeping.Pose().position.x, 0.02F, 1e-4F);
+  EXPECT_NEAR(turning.Pose().angleDegrees, 4.0F, 1e-2F);
+  EXPECT_NEAR(drifting.Pose().position.x, 0.02F, 1e-4F);
+  EXPECT_NEAR(drifting.Velocity().x, 0.005F, 1e-6F);
 }
 
 TEST_F(PhysicsFixture, NonFiniteInputNeverReachesBox2D) {
