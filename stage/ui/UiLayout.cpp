@@ -11,7 +11,10 @@ namespace stage {
 void UiLayout::Rebuild(Object& root) {
   if (!root.ActiveSelf()) return;
   if (auto* rect = root.GetComponent<RectTransform>()) rect->Sync();
-  for (ILayoutController* controller : UiTree::Live<ILayoutController>(root)) controller->ApplyLayout();
+  // Most objects lay nothing out; the remembered lookup answers that without casting every component.
+  if (root.GetComponent<ILayoutController>() != nullptr) {
+    for (ILayoutController* controller : UiTree::Live<ILayoutController>(root)) controller->ApplyLayout();
+  }
   const Transform& transform = root.GetTransform();
   for (std::size_t i = 0; i < transform.ChildCount(); ++i) Rebuild(transform.GetChild(i).GetObject());
 }
