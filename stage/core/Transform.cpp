@@ -21,43 +21,57 @@ Affine2D Transform::LocalMatrix() const {
   return Affine2D::FromTrs(localPosition_.XY(), localEulerDegrees_.z, localScale_.XY());
 }
 
-Affine2D Transform::WorldMatrix() const {
-  return parent_ != nullptr ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+const Transform::World& Transform::Current() const {
+  if (worldCurrent_) return world_;
+  if (parent_ == nullptr) {
+    world_ = {LocalMatrix(), localPosition_, localScale_, localEulerDegrees_.z};
+  } else {
+    const World& parent = parent_->Current();
+    world_.matrix = parent.matrix * LocalMatrix();
+    world_.position = parent_->TransformPoint(localPosition_);
+    world_.lossyScale = {parent.lossyScale.x * localScale_.x, parent.lossyScale.y * localScale_.y,
+                         parent.lossyScale.z * localScale_.z};
+    world_.rotationZ = parent.rotationZ + localEulerDegrees_.z;
+  }
+  worldCurrent_ = true;
+  return world_;
 }
 
-Vector3 Transform::Position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Moved() {
+  if (!worldCurrent_) return;
+  worldCurrent_ = false;
+  for (const auto& child : children_) child->GetTransform().Moved();
 }
+
+Affine2D Transform::WorldMatrix() const { return Current().matrix; }
+
+Vector3 Transform::Position() const { return Current().position; }
 
 void Transform::SetPosition(Vector3 position) {
   if (parent_ == nullptr) {
-    localPosition_ = position;
+    SetLocalPosition(position);
     return;
   }
   const Affine2D parentWorld = parent_->WorldMatrix();
   if (!parentWorld.Invertible()) return;
   const Vector2 local = parentWorld.Inverse().Apply(position.XY());
   const float localZ = DivideOrKeep(position.z - parent_->Position().z, parent_->LossyScale().z, localPosition_.z);
-  localPosition_ = {local.x, local.y, localZ};
+  SetLocalPosition({local.x, local.y, localZ});
 }
 
-float Transform::RotationZ() const {
-  return parent_ != nullptr ? parent_->RotationZ() + localEulerDegrees_.z : localEulerDegrees_.z;
-}
+float Transform::RotationZ() const { return Current().rotationZ; }
 
 void Transform::SetRotationZ(float degrees) {
   localEulerDegrees_.z = parent_ != nullptr ? degrees - parent_->RotationZ() : degrees;
+  Moved();
 }
 
-Vector3 Transform::LossyScale() const {
-  if (parent_ == nullptr) return localScale_;
-  const Vector3 parentScale = parent_->LossyScale();
-  return {parentScale.x * localScale_.x, parentScale.y * localScale_.y, parentScale.z * localScale_.z};
-}
+Vector3 Transform::LossyScale() const { return Current().lossyScale; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector2 planar = WorldMatrix().Apply(local.XY());
-  return {planar.x, planar.y, Position().z + LossyScale().z * local.z};
+  const World& world = Current();
+  const Vector2 planar = world.matrix.Apply(local.XY());
+  return {planar.x, planar.y, world.position.z + world.lossyScale.z * local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -108,9 +122,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     SetPosition(worldPosition);
     SetRotationZ(worldRotation);
     const Vector3 parentScale = parent_ != nullptr ? parent_->LossyScale() : Vector3::One();
-    localScale_ = {DivideOrKeep(worldScale.x, parentScale.x, localScale_.x),
+    SetLocalScale({DivideOrKeep(worldScale.x, parentScale.x, localScale_.x),
                    DivideOrKeep(worldScale.y, parentScale.y, localScale_.y),
-                   DivideOrKeep(worldScale.z, parentScale.z, localScale_.z)};
+                   DivideOrKeep(worldScale.z, parentScale.z, localScale_.z)});
   }
   const bool isActive = object_.ActiveInHierarchy();
   if (object_.live_ && wasActive != isActive) object_.PropagateActivation(isActive);
@@ -159,11 +173,13 @@ std::unique_ptr<Object> Transform::TakeChild(const Object& child) {
   std::unique_ptr<Object> taken = std::move(*found);
   children_.erase(found);
   taken->GetTransform().parent_ = nullptr;
+  taken->GetTransform().Moved();
   return taken;
 }
 
 Object& Transform::AdoptChild(std::unique_ptr<Object> child, std::size_t index) {
   child->GetTransform().parent_ = this;
+  child->GetTransform().Moved();
   ++Object::outgoingEpoch_;
   const auto position = children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
   return **children_.insert(position, std::move(child));

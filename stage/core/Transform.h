@@ -25,12 +25,21 @@ class Transform final {
   [[nodiscard]] Object& GetObject() const { return object_; }
 
   [[nodiscard]] const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    Moved();
+  }
   // Euler angles in degrees; only z takes part in the 2D world chain.
   [[nodiscard]] const Vector3& LocalEulerAngles() const { return localEulerDegrees_; }
-  void SetLocalEulerAngles(Vector3 degrees) { localEulerDegrees_ = degrees; }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localEulerDegrees_ = degrees;
+    Moved();
+  }
   [[nodiscard]] const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
 
   [[nodiscard]] Affine2D LocalMatrix() const;
   [[nodiscard]] Affine2D WorldMatrix() const;
@@ -67,12 +76,26 @@ class Transform final {
   std::unique_ptr<Object> TakeChild(const Object& child);
   Object& AdoptChild(std::unique_ptr<Object> child, std::size_t index);
 
+  // World values, worked out down the parent chain. Units, their bodies and bars ask for them
+  // many times a step, so each transform keeps its last answer until a local value of its own or
+  // of an ancestor changes. A stale transform has only stale descendants, so marking stops there.
+  struct World {
+    Affine2D matrix;
+    Vector3 position;
+    Vector3 lossyScale;
+    float rotationZ = 0.0F;
+  };
+  const World& Current() const;
+  void Moved();
+
   Object& object_;
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   Vector3 localPosition_;
   Vector3 localEulerDegrees_;
   Vector3 localScale_ = Vector3::One();
+  mutable World world_;
+  mutable bool worldCurrent_ = false;
 };
 
 }  // namespace stage

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Transform.h"
@@ -64,6 +69,55 @@ TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValuesAsAsked) {
   EXPECT_EQ(kept.Parent(), nullptr);
   EXPECT_THAT(kept.GetTransform().Position(), Near(Vector3{5.0F, 4.0F, 0.0F}));
   EXPECT_EQ(SceneManager::Main().ActiveScene().RootCount(), 2U);
+}
+
+// World values are remembered between changes: after any change to an ancestor, the grandchild
+// (asked before the change) answers as a chain built afresh in the changed shape.
+TEST_F(TransformTest, WorldValuesAskedEarlierFollowEveryChangeUpTheChain) {
+  struct Change {
+    const char* name;
+    std::function<void(Transform& top, Transform& middle, Transform& other)> apply;
+  };
+  const std::vector<Change> changes{
+      {"top moved", [](Transform& top, Transform&, Transform&) { top.SetLocalPosition({4.0F, -1.0F, 2.0F}); }},
+      {"top turned", [](Transform& top, Transform&, Transform&) { top.SetLocalEulerAngles({0.0F, 0.0F, 30.0F}); }},
+      {"top scaled", [](Transform& top, Transform&, Transform&) { top.SetLocalScale({3.0F, 0.5F, 2.0F}); }},
+      {"middle placed in the world", [](Transform&, Transform& middle, Transform&) { middle.SetPosition({7.0F, 7.0F, 1.0F}); }},
+      {"middle turned in the world", [](Transform&, Transform& middle, Transform&) { middle.SetRotationZ(-45.0F); }},
+      {"middle under another, world kept", [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, true); }},
+      {"middle under another, local kept", [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+      {"middle made a root", [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+  };
+  // A chain top > middle > leaf, and another parent, with no world value asked yet.
+  const auto build = [](const std::string& tag) {
+    Object& top = Object::Create("Top" + tag);
+    top.GetTransform().SetLocalPosition({1.0F, 2.0F, 0.5F});
+    top.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
+    top.GetTransform().SetLocalScale({2.0F, 2.0F, 1.0F});
+    Object& middle = top.AddChild("Middle");
+    middle.GetTransform().SetLocalPosition({1.0F, 0.0F, 1.0F});
+    middle.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 10.0F});
+    Object& leaf = middle.AddChild("Leaf");
+    leaf.GetTransform().SetLocalPosition({0.0F, 3.0F, 1.0F});
+    Object& other = Object::Create("Other" + tag);
+    other.GetTransform().SetLocalPosition({-5.0F, 0.0F, 0.0F});
+    other.GetTransform().SetLocalScale({0.5F, 0.5F, 0.5F});
+    return std::array<Transform*, 4>{&top.GetTransform(), &middle.GetTransform(), &leaf.GetTransform(),
+                                     &other.GetTransform()};
+  };
+  for (const Change& change : changes) {
+    const auto asked = build("Asked");
+    (void)asked[2]->Position();
+    (void)asked[1]->WorldMatrix();
+    change.apply(*asked[0], *asked[1], *asked[3]);
+    const auto fresh = build("Fresh");
+    change.apply(*fresh[0], *fresh[1], *fresh[3]);
+    EXPECT_THAT(asked[2]->Position(), Near(fresh[2]->Position())) << change.name;
+    EXPECT_FLOAT_EQ(asked[2]->RotationZ(), fresh[2]->RotationZ()) << change.name;
+    EXPECT_THAT(asked[2]->LossyScale(), Near(fresh[2]->LossyScale())) << change.name;
+    EXPECT_THAT(asked[2]->TransformPoint({1.0F, 1.0F, 1.0F}), Near(fresh[2]->TransformPoint({1.0F, 1.0F, 1.0F})))
+        << change.name;
+  }
 }
 
 TEST_F(TransformTest, ParentingUnderItsOwnSubtreeIsRefused) {
