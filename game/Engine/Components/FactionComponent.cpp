@@ -16,6 +16,7 @@ namespace Engine::Components {
 
 void FactionComponent::SetFaction(Entities::FactionType faction) {
   faction_ = faction;
+  ++sideChanges_;
   SetSkin();
 }
 

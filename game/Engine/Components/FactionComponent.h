@@ -33,6 +33,8 @@ class FactionComponent final : public stage::ComponentOf<FactionComponent, Entit
   [[nodiscard]] Entities::FactionType Faction() const { return faction_; }
   // Stores the side, then dresses an enemy unit in the enemy skin (SetSkin).
   void SetFaction(Entities::FactionType faction);
+  // Counts every side change of any unit, so views sorted by side know when to sort again.
+  [[nodiscard]] static std::uint64_t SideChanges() { return sideChanges_; }
   [[nodiscard]] ReceiverType Receiver() const { return receiverType_; }
   void SetReceiver(ReceiverType receiver) { receiverType_ = receiver; }
   // Components of the same object, set by the unit provider.
@@ -62,6 +64,7 @@ class FactionComponent final : public stage::ComponentOf<FactionComponent, Entit
 
  private:
   Entities::FactionType faction_ = Entities::FactionType::Unknown;
+  static inline std::uint64_t sideChanges_ = 0;
   ReceiverType receiverType_ = ReceiverType::NotReceiver;
   Components::DamageReceiver* damageReceiver_ = nullptr;
   Components::Health* health_ = nullptr;

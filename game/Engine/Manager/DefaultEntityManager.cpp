@@ -181,7 +181,12 @@ const std::vector<EntityComponent*>* DefaultEntityManager::FindComponentList(con
   return it != componentLists_.end() ? &it->second : nullptr;
 }
 
+std::optional<std::uint64_t> DefaultEntityManager::ListsVersion() const {
+  return cache_ ? std::optional<std::uint64_t>(listsVersion_) : std::nullopt;
+}
+
 void DefaultEntityManager::AddToCache(Entities::Entity& entity) {
+  ++listsVersion_;
   for (const CachedKind& kind : kCachedKinds) {
     if (EntityComponent* component = kind.find(entity.GetObject())) Append(componentLists_[kind.name()], *component, 0);
   }
@@ -190,6 +195,7 @@ void DefaultEntityManager::AddToCache(Entities::Entity& entity) {
 }
 
 void DefaultEntityManager::RemoveFromCache(Entities::Entity& entity) {
+  ++listsVersion_;
   for (const CachedKind& kind : kCachedKinds) {
     if (EntityComponent* component = kind.find(entity.GetObject())) {
       SwapRemove(componentLists_[kind.name()], *component, 0);

@@ -49,6 +49,7 @@ class DefaultEntityManager final : public IEntityManager {
   void ProcessDestroy() override;
   void OnEntityDestroyed(Entities::Entity& entity) override;
 
+  [[nodiscard]] std::optional<std::uint64_t> ListsVersion() const override;
   void AddListener(std::unique_ptr<Collision::ICollisionListener> listener) override;
   void AddActivity(std::unique_ptr<Activity::IActivity> activity) override;
   // Every part of the step runs even when one throws; the first fault is rethrown at the end.
@@ -79,6 +80,7 @@ class DefaultEntityManager final : public IEntityManager {
   std::vector<Entities::Entity*> toBeDestroyEntities_;
   std::vector<Entities::Entity*> pendingEntities_;
   bool cache_;
+  std::uint64_t listsVersion_ = 0;
   bool destroying_ = false;
   stage::LifeAnchor life_;
 };

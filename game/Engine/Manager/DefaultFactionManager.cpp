@@ -40,7 +40,7 @@ bool DefaultFactionManager::Qualifies(const FactionComponent* faction) const {
 std::vector<Components::DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(stage::Vector3 position,
                                                                                   float range) const {
   std::vector<Components::DamageReceiver*> receivers;
-  for (FactionComponent* faction : entityManager_.FindComponents<FactionComponent>()) {
+  for (FactionComponent* faction : Side()) {
     if (Qualifies(faction) && faction->DamageReceiver() != nullptr &&
         SquaredDistance(*faction, position) < range * range) {
       receivers.push_back(faction->DamageReceiver());
@@ -55,12 +55,10 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   Entity* statue = nullptr;
   bool anyOutOfRange = false;
   const IFightManager* fights = entityManager_.FightManager();
-  const auto factions = entityManager_.FindComponents<FactionComponent>();
-  // Every unit asks this of every other each step. The side and the distance are plain reads, so
-  // they go first (the other side's units never qualify); the units out of range matter only when
-  // nobody is in range, and are looked at then.
+  const std::vector<FactionComponent*>& factions = Side();
+  // Every unit asks this of every other each step. The distance is a plain read, so it goes
+  // first; the units out of range matter only when nobody is in range, and are looked at then.
   for (FactionComponent* faction : factions) {
-    if (faction == nullptr || faction->Faction() != factionType_) continue;
     if (!(SquaredDistance(*faction, position) < range * range)) {
       anyOutOfRange = true;
       continue;
@@ -83,9 +81,7 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   }
   if (anyOutOfRange) {
     for (FactionComponent* faction : factions) {
-      if (faction == nullptr || faction->Faction() != factionType_ || SquaredDistance(*faction, position) < range * range) {
-        continue;
-      }
+      if (SquaredDistance(*faction, position) < range * range) continue;
       // Someone waiting in the base area keeps the statue from being the target.
       if (Targetable(faction) && faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea()) {
         return {0, nullptr};
@@ -93,6 +89,18 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
     }
   }
   return {1, statue};
+}
+
+const std::vector<FactionComponent*>& DefaultFactionManager::Side() const {
+  const std::optional<std::uint64_t> lists = entityManager_.ListsVersion();
+  const SideStamp stamp{lists.value_or(0), FactionComponent::SideChanges()};
+  if (lists && sideStamp_ == stamp) return side_;
+  side_.clear();
+  for (FactionComponent* faction : entityManager_.FindComponents<FactionComponent>()) {
+    if (faction != nullptr && faction->Faction() == factionType_) side_.push_back(faction);
+  }
+  sideStamp_ = stamp;
+  return side_;
 }
 
 bool DefaultFactionManager::Targetable(const FactionComponent* faction) const {
@@ -104,7 +112,7 @@ bool DefaultFactionManager::Targetable(const FactionComponent* faction) const {
 Entity* DefaultFactionManager::GetNearestInRange(stage::Vector3 position, float range) const {
   Entity* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (FactionComponent* faction : entityManager_.FindComponents<FactionComponent>()) {
+  for (FactionComponent* faction : Side()) {
     if (!Qualifies(faction) || faction->Receiver() == ReceiverType::Statue) continue;
     const Components::Health* health = faction->Health();
     if (health == nullptr || health->HealthIsFull()) continue;

@@ -2,6 +2,10 @@
 // healers.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "Engine/Entities/FactionType.h"
 #include "Engine/Manager/IFactionManager.h"
 
@@ -35,9 +39,21 @@ class DefaultFactionManager final : public IFactionManager {
   [[nodiscard]] bool Qualifies(const Components::FactionComponent* faction) const;
   // Qualifies and is not an archer tower (towers are never picked as a target).
   [[nodiscard]] bool Targetable(const Components::FactionComponent* faction) const;
+  // This side's entries of the world's faction list, in the list's order (no other entry ever
+  // qualifies). Every unit asks a search of every other each step; the view is sorted again only
+  // when an entity joins or leaves or a unit changes side.
+  [[nodiscard]] const std::vector<Components::FactionComponent*>& Side() const;
+
+  struct SideStamp {
+    std::uint64_t lists = 0;
+    std::uint64_t sideChanges = 0;
+    friend bool operator==(const SideStamp&, const SideStamp&) = default;
+  };
 
   const IEntityManager& entityManager_;
   Entities::FactionType factionType_;
+  mutable std::vector<Components::FactionComponent*> side_;
+  mutable std::optional<SideStamp> sideStamp_;
 };
 
 }  // namespace Engine::Manager

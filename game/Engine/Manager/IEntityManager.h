@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Engine/Entities/Entity.h"
@@ -138,6 +140,10 @@ class IEntityManager {
     if (!Caching()) return CachedList<T, Components::EntityComponent>(Collect<T, Components::EntityComponent>());
     return CachedList<T, Components::EntityComponent>(FindComponentList(Utils::TypeCache::GetName<T>()));
   }
+
+  // Changes whenever an entity joins or leaves the cached lists; none without the cache, where
+  // every list is gathered afresh.
+  [[nodiscard]] virtual std::optional<std::uint64_t> ListsVersion() const = 0;
 
   virtual void AddListener(std::unique_ptr<Collision::ICollisionListener> listener) = 0;
   virtual void AddActivity(std::unique_ptr<Activity::IActivity> activity) = 0;

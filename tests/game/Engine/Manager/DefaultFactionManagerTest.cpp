@@ -112,6 +112,26 @@ TEST_F(DefaultFactionManagerTest, OnlyALiveReceiverOfTheSideWaitsInItsBaseArea) 
   EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, statue.entity}));
 }
 
+// The side's units are remembered between searches; a unit that joins, leaves or changes side
+// in between is seen by the next one.
+TEST_F(DefaultFactionManagerTest, SearchesFollowUnitsThatJoinLeaveOrChangeSide) {
+  Unit first = Enemy("First", {1, 0, 0});
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, first.entity}));
+  Unit ally = MakeUnit({.name = "Ally", .side = FactionType::Ally, .position = {1, 0, 0}});
+  EXPECT_EQ(Target().first, 1);
+
+  ally.faction->SetFaction(FactionType::Enemy);
+  EXPECT_EQ(Target().first, 2);
+  first.faction->SetFaction(FactionType::Ally);
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, ally.entity}));
+
+  Unit late = Enemy("Late", {2, 0, 0});
+  EXPECT_EQ(Target().first, 2);
+  world_->RemoveEntity(*ally.entity);
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, late.entity}));
+  EXPECT_EQ(enemies_.GetEnemiesInRange({0, 0, 0}, kRange), (std::vector<Components::DamageReceiver*>{late.receiver}));
+}
+
 TEST_F(DefaultFactionManagerTest, ExactlyAtRangeIsOutOfRange) {
   Unit edge = Enemy("Edge", {3, 4, 0});
   EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, nullptr}));
