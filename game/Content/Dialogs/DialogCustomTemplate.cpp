@@ -12,9 +12,7 @@ namespace Content::Dialogs {
 
 void BuildDialogCustom(stage::Object& root) {
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogCustom>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, {700.0F, 380.0F});
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, {700.0F, 380.0F});
   dialog.m_Message = &Paragraph(window, "Message", 34, {{620.0F, 200.0F}, {0.0F, 55.0F}});
   stage::RectTransform& row = stage::RectTransform::Create("Buttons", window);
   row.SetSizeDelta({660.0F, 96.0F});

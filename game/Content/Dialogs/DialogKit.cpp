@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Content/Dialogs/PanelFit.h"
+#include "Varnhold/Dialog/Common/DialogBase.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
 #include "stage/ui/Outline.h"
 
@@ -37,6 +38,13 @@ stage::Object& Window(stage::Object& root, stage::Vector2 size) {
   Art::Panel(window, "Body", Art::kParchment, {size, {0.0F, 0.0F}}, kFrameUnits);
   Plain(window, "Header", Art::kGold, {{size.x, kHeaderHeight}, {0.0F, (size.y - kHeaderHeight) * 0.5F}});
   return window;
+}
+
+stage::Object& OpenDialogWindow(stage::Object& root, Varnhold::Dialog::DialogBase& dialog, float backdropAlpha,
+                                stage::Vector2 size) {
+  dialog.canvasGroup = &DialogRoot(root);
+  Backdrop(root, backdropAlpha);
+  return Window(root, size);
 }
 
 stage::Object& Group(stage::Object& parent, std::string name, const Place& place) {

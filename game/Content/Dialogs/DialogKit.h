@@ -14,6 +14,10 @@
 #include "stage/ui/RectTransform.h"
 #include "stage/ui/Text.h"
 
+namespace Varnhold::Dialog {
+class DialogBase;
+}  // namespace Varnhold::Dialog
+
 namespace Content::Dialogs {
 
 using Art::Place;
@@ -29,6 +33,10 @@ void Backdrop(stage::Object& root, float alpha);
 // A parchment window with a shadow, an ink frame and a gold header band, centred, that shrinks
 // to fit small screens. Its children are placed from its centre.
 stage::Object& Window(stage::Object& root, stage::Vector2 size);
+// The opening of a dialog template: `root` made the root whose group `dialog` fades, the backdrop
+// black at `backdropAlpha`, and the window `size` large, which it returns.
+stage::Object& OpenDialogWindow(stage::Object& root, Varnhold::Dialog::DialogBase& dialog, float backdropAlpha,
+                                stage::Vector2 size);
 // An empty box placed in its parent, to hold widgets that show and hide together.
 stage::Object& Group(stage::Object& parent, std::string name, const Place& place);
 // A solid image that lets taps through to what lies below it (clear for a bare switch).

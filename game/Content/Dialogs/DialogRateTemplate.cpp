@@ -53,9 +53,7 @@ stage::InputField& Feedback(stage::Object& window) {
 
 void BuildDialogRate(stage::Object& root) {
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogRate>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
 
   dialog.title = &Paragraph(window, "Title", 40, {{620.0F, 100.0F}, {0.0F, 150.0F}});
   stage::RectTransform& stars = stage::RectTransform::Create("Stars", window);

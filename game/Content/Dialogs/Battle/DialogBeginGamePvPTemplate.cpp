@@ -17,10 +17,8 @@ void BuildDialogBeginGamePvP(stage::Object& root) {
   constexpr float kHandX = kPaperSize.x * 0.5F;
   Pvp::RegisterPvpIcons();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogBeginGamePvP>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.45F);
+  stage::Object& paper = OpenDialogWindow(root, dialog, 0.45F, kPaperSize);
   dialog.outside = &root.GetTransform().Find("Backdrop")->GetObject().AddComponent<stage::Button>();
-  stage::Object& paper = Window(root, kPaperSize);
   dialog.paper = paper.GetComponent<stage::RectTransform>();
   Title(paper, kPaperSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("online_battle");
   dialog.title = &Paragraph(paper, "Goal", 48, {{600.0F, 130.0F}, {0.0F, 30.0F}});

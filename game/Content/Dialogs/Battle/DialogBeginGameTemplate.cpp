@@ -9,10 +9,8 @@ namespace Content::Dialogs {
 void BuildDialogBeginGame(stage::Object& root) {
   constexpr stage::Vector2 kPaperSize{900.0F, 300.0F};
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogBeginGame>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.45F);
+  stage::Object& paper = OpenDialogWindow(root, dialog, 0.45F, kPaperSize);
   dialog.outside = &root.GetTransform().Find("Backdrop")->GetObject().AddComponent<stage::Button>();
-  stage::Object& paper = Window(root, kPaperSize);
   dialog.paper = paper.GetComponent<stage::RectTransform>();
   dialog.title = &Title(paper, kPaperSize);
   dialog.description = &Paragraph(paper, "Description", 44, {{800.0F, 160.0F}, {0.0F, -30.0F}});

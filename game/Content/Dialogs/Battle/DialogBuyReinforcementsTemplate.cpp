@@ -24,9 +24,7 @@ constexpr stage::Color kVideoGold{0.98F, 0.74F, 0.20F, 1.0F};
 void BuildDialogBuyReinforcements(stage::Object& root) {
   Battle::RegisterHudIcons();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogBuyReinforcements>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindow);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindow);
   Title(window, kWindow, "reinforcements");
   dialog.buttonClose = &CloseButton(window, kWindow);
   constexpr std::array<EntityType, 3> kFigures{EntityType::Spear, EntityType::Sword, EntityType::Archer};

@@ -57,9 +57,7 @@ void BuildDialogDefeated(stage::Object& root) { DressDialogDefeated(root, root.A
 
 void DressDialogDefeated(stage::Object& root, Varnhold::Dialog::DialogDefeated& dialog) {
   Battle::RegisterHudIcons();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindow);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindow);
   dialog.tryAgain = &Title(window, kWindow);
   // A skull on each side of the title ribbon.
   for (const float side : {-1.0F, 1.0F}) {

@@ -9,9 +9,7 @@ namespace Content::Dialogs {
 void BuildDialogLostConnectionPVP(stage::Object& root) {
   constexpr stage::Vector2 kWindowSize{760.0F, 420.0F};
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogLostConnectionPVP>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   Title(window, kWindowSize, "warning");
   Paragraph(window, "Reason", 36, {{640.0F, 120.0F}, {0.0F, 10.0F}})
       .GetObject()

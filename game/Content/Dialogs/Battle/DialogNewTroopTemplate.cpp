@@ -25,9 +25,7 @@ constexpr std::array<const char*, DialogNewTroop::kTroopCount> kAssets{"Skeleton
 
 void BuildDialogNewTroop(stage::Object& root) {
   auto& dialog = root.AddComponent<DialogNewTroop>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   dialog.nameText = &Title(window, kWindowSize);
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   for (std::size_t index = 0; index < kAssets.size(); ++index) dialog.assets[index] = kAssets[index];

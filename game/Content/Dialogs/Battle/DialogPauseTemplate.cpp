@@ -47,9 +47,7 @@ void BoosterTips(stage::Object& window, DialogPause& dialog, float y) {
 void BuildDialogPause(stage::Object& root) {
   RegisterSwitchArt();
   auto& dialog = root.AddComponent<DialogPause>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   dialog.dialog = window.GetComponent<stage::RectTransform>();
   dialog.pause = &Title(window, kWindowSize);
   dialog.buttonResume = &Choice(window, "ButtonResume", kButtonGreen, 120.0F, dialog.resume);

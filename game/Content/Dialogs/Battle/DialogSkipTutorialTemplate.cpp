@@ -9,9 +9,7 @@ void BuildDialogSkipTutorial(stage::Object& root) {
   constexpr stage::Vector2 kWindowSize{760.0F, 380.0F};
   constexpr stage::Vector2 kButtonSize{260.0F, 96.0F};
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogSkipTutorial>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   Title(window, kWindowSize, "tutorial_skip_question");
   dialog.buttonYes = &PillButton(window, "ButtonYes", "tutorial_yes", kButtonRed, {kButtonSize, {-160.0F, -60.0F}});
   dialog.buttonNo = &PillButton(window, "ButtonNo", "tutorial_no", kButtonGreen, {kButtonSize, {160.0F, -60.0F}});

@@ -18,9 +18,7 @@ void BuildDialogVictory(stage::Object& root) { DressDialogVictory(root, root.Add
 
 void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& dialog) {
   Battle::RegisterHudIcons();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindow);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindow);
   dialog.dialog = window.GetComponent<stage::RectTransform>();
   Title(window, kWindow, "victory");
   // The three stars under the title, the middle one larger and raised.

@@ -16,9 +16,7 @@ constexpr stage::Vector2 kWindow{680.0F, 500.0F};
 void BuildDialogVictoryTutorial(stage::Object& root) {
   Battle::RegisterHudIcons();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogVictoryTutorial>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindow);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindow);
   for (const float size : {240.0F, 180.0F}) {
     stage::Image& light = Plain(window, "Light", Art::kGold.WithAlpha(0.35F), {{size, size}, {0.0F, 40.0F}});
     light.SetSprite(Battle::kRingIcon);

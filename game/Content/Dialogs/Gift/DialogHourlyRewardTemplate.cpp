@@ -76,9 +76,7 @@ void Notice(stage::Object& window, Varnhold::Dialog::DialogHourlyReward& dialog)
 void BuildDialogHourlyReward(stage::Object& root) {
   Gift::RegisterGiftArt();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogHourlyReward>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   dialog.titleText = &Title(window, kWindowSize);
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   for (int slot = 0; slot < kSlots; ++slot) dialog.rewardTabs.emplace_back(&Slot(window, slot));

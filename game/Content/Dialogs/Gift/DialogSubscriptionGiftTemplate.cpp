@@ -101,9 +101,7 @@ void InformationPanel(stage::Object& window, DialogSubscriptionGift& dialog) {
 void BuildDialogSubscriptionGift(stage::Object& root) {
   Gift::RegisterGiftArt();
   auto& dialog = root.AddComponent<DialogSubscriptionGift>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   Title(window, kWindowSize, "subscription");
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   ScoreBar(window, dialog);
@@ -123,9 +121,7 @@ void BuildDialogSubscriptionDouble(stage::Object& root) {
   constexpr stage::Vector2 kPromptSize{620.0F, 460.0F};
   Gift::RegisterGiftArt();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogSubscriptionDouble>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kPromptSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kPromptSize);
   dialog.icon = &Gift::GiftSlot(window, "Gift", {Gift::kSlotSize, {0.0F, 110.0F}});
   dialog.descriptionText = &Paragraph(window, "Description", 32, {{540.0F, 90.0F}, {0.0F, -20.0F}});
   dialog.buttonOK = &PillButton(window, "ButtonOk", "", kButtonGreen, {{220.0F, 84.0F}, {-130.0F, -140.0F}});

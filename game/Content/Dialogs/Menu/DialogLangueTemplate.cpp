@@ -24,9 +24,7 @@ constexpr stage::Color kLanguageBlue{0.40F, 0.62F, 0.86F, 1.0F};
 
 void BuildDialogLangue(stage::Object& root) {
   auto& dialog = root.AddComponent<DialogLangue>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   dialog.langue = &Title(window, kWindowSize);
   for (std::size_t index = 0; index < DialogLangue::kLanguageCount; ++index) {
     const int column = static_cast<int>(index) % kColumns;

@@ -43,9 +43,7 @@ void BoosterTips(stage::Object& window, DialogSettings& dialog, float y) {
 void BuildDialogSettings(stage::Object& root) {
   RegisterSwitchArt();
   auto& dialog = root.AddComponent<DialogSettings>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   Title(window, kWindowSize, "settings");
   RowLabel(window, "music", 140.0F);
   dialog.musicButton = &Switch(window, "MusicSwitch", 140.0F, dialog.m_MusicImage);

@@ -139,9 +139,7 @@ void SectionTitle(stage::Object& content, const char* textId, float left, float 
 void BuildDialogShop(stage::Object& root) {
   Menu::RegisterMenuIcons();
   auto& dialog = root.AddComponent<Varnhold::Dialog::DialogShop>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   window.GetComponent<stage::RectTransform>()->SetAnchoredPosition({0.0F, -40.0F});
   Title(window, kWindowSize, "store");
   dialog.buttonClose = &CloseButton(window, kWindowSize);

@@ -17,9 +17,7 @@ constexpr stage::Color kGemViolet{0.62F, 0.36F, 0.92F, 1.0F};
 template <typename T>
 void BuildPrompt(stage::Object& root, const stage::Color& badge, const char* badgeGlyph) {
   auto& dialog = root.AddComponent<T>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.6F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.6F, kWindowSize);
   Art::Panel(window, "Badge", badge, {{96.0F, 96.0F}, {0.0F, kWindowSize.y * 0.5F}}, 4.0F);
   Art::Label(window, "BadgeMark", badgeGlyph, 60, stage::Color::White, {{96.0F, 96.0F}, {0.0F, kWindowSize.y * 0.5F}});
   dialog.description = &Paragraph(window, "Description", 34, {{560.0F, 110.0F}, {0.0F, 70.0F}});

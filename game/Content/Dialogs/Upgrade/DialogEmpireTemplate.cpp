@@ -113,9 +113,7 @@ void EmpirePanel(stage::Object& window, DialogEmpire& dialog) {
 void BuildDialogEmpire(stage::Object& root) {
   RegisterEmpireIcons();
   auto& dialog = root.AddComponent<DialogEmpire>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   Title(window, kWindowSize, "empire");
   dialog.m_BackButton = &CloseButton(window, kWindowSize);
   ToggleColumn(window, dialog);

@@ -77,9 +77,7 @@ void BuildStatueSkinTile(stage::Object& root) {
 void BuildDialogSkins(stage::Object& root) {
   Menu::RegisterMenuIcons();
   auto& dialog = root.AddComponent<DialogSkins>();
-  dialog.canvasGroup = &DialogRoot(root);
-  Backdrop(root, 0.7F);
-  stage::Object& window = Window(root, kWindowSize);
+  stage::Object& window = OpenDialogWindow(root, dialog, 0.7F, kWindowSize);
   Title(window, kWindowSize, "skins");
   dialog.buttonClose = &CloseButton(window, kWindowSize);
   dialog.tileTemplate = kSkinTileTemplate;
