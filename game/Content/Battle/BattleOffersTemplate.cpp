@@ -4,9 +4,9 @@
 
 #include "Content/Battle/BattleControls.h"
 #include "Content/Battle/HudIcons.h"
-#include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
 #include "Content/Menu/Bind.h"
+#include "Content/Menu/MenuArt.h"
 #include "Engine/Components/Health.h"
 
 namespace Content::Battle {
@@ -27,9 +27,9 @@ AdSoldiers& BuildAdSoldiers(stage::Object& canvas) {
   auto& offer = widget.AddComponent<AdSoldiers>();
   Menu::Bind(Dialogs::MakePill(widget, kControlPlate, kAdSize), offer, &AdSoldiers::WatchAdsForSoldiers);
   for (std::size_t index = 0; index < offer.icons.size(); ++index) offer.icons[index] = UnitIcon(AdSoldiers::_entityList[index]);
-  offer.icon = &Dialogs::BattleIcon(widget, "Icon", offer.icons[AdSoldiers::kStartOffer], {{96.0F, 96.0F}, {-8.0F, 8.0F}});
+  offer.icon = &Menu::IconImage(widget, "Icon", offer.icons[AdSoldiers::kStartOffer], {{96.0F, 96.0F}, {-8.0F, 8.0F}});
   offer.amount = &Art::Label(widget, "Amount", "+2", 38, Art::kGold, {{90.0F, 48.0F}, {-16.0F, -kAdSize.y * 0.5F + 26.0F}});
-  Dialogs::BattleIcon(widget, "Video", kVideoIcon, {{52.0F, 52.0F}, {kAdSize.x * 0.5F - 20.0F, kAdSize.y * 0.5F - 20.0F}});
+  Menu::IconImage(widget, "Video", kVideoIcon, {{52.0F, 52.0F}, {kAdSize.x * 0.5F - 20.0F, kAdSize.y * 0.5F - 20.0F}});
   widget.SetActive(false);
   return offer;
 }
@@ -43,8 +43,8 @@ ReforcementButton& BuildReinforcementCall(stage::Object& canvas) {
   constexpr EntityType kFigures[] = {EntityType::Spear, EntityType::Sword, EntityType::Archer};
   for (int index = 0; index < 3; ++index) {
     const float size = index == 1 ? 84.0F : 68.0F;
-    Dialogs::BattleIcon(button, "Figure", UnitIcon(kFigures[index]),
-                        {{size, size}, {static_cast<float>(index - 1) * 52.0F, 22.0F - (84.0F - size) * 0.5F}});
+    Menu::IconImage(button, "Figure", UnitIcon(kFigures[index]),
+                    {{size, size}, {static_cast<float>(index - 1) * 52.0F, 22.0F - (84.0F - size) * 0.5F}});
   }
   Art::LocalizedLabel(button, "Caption", "reinforcements", 20, Art::kInk, {{kCallSize.x - 12.0F, 40.0F}, {0.0F, -kCallSize.y * 0.5F + 26.0F}});
   call.button = &button;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "stage/core/Templates.h"
 
 namespace Content::Dialogs {
@@ -24,17 +25,10 @@ constexpr std::array<BattleTemplate, 5> kBattleTemplates{{
 
 }  // namespace
 
-stage::Image& BattleIcon(stage::Object& parent, std::string name, const std::string& sprite, const Art::Place& place) {
-  stage::Image& image = Plain(parent, std::move(name), stage::Color::White, place);
-  image.SetSprite(sprite);
-  image.SetPreserveAspect(true);
-  return image;
-}
-
 stage::Text& RewardPlate(stage::Object& parent, std::string name, const std::string& icon, const Art::Place& place) {
   stage::Object& plate = Plain(parent, std::move(name), Art::kInk.WithAlpha(0.78F), place).GetObject();
   const float iconSize = place.size.y - 8.0F;
-  BattleIcon(plate, "Icon", icon, {{iconSize, iconSize}, {-place.size.x * 0.5F + iconSize * 0.5F + 6.0F, 0.0F}});
+  Menu::IconImage(plate, "Icon", icon, {{iconSize, iconSize}, {-place.size.x * 0.5F + iconSize * 0.5F + 6.0F, 0.0F}});
   return Art::Label(plate, "Amount", "0", static_cast<int>(place.size.y * 0.55F), stage::Color::White,
                     {{place.size.x - iconSize - 12.0F, place.size.y}, {iconSize * 0.5F + 3.0F, 0.0F}});
 }

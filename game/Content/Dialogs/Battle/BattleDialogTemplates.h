@@ -8,7 +8,6 @@
 #include "Content/LaunchArt.h"
 #include "stage/core/Handle.h"
 #include "stage/core/Object.h"
-#include "stage/ui/Image.h"
 #include "stage/ui/Text.h"
 
 namespace Varnhold::Dialog {
@@ -27,8 +26,6 @@ void BuildDialogVictoryAnim(stage::Object& root);
 void BuildDialogDefeatedAnim(stage::Object& root);
 void BuildDialogVictoryTutorial(stage::Object& root);
 
-// A painted icon that lets taps through, kept to its aspect.
-stage::Image& BattleIcon(stage::Object& parent, std::string name, const std::string& sprite, const Art::Place& place);
 // A dark plate with an icon on its left and the amount beside it; returns the amount text.
 stage::Text& RewardPlate(stage::Object& parent, std::string name, const std::string& icon, const Art::Place& place);
 

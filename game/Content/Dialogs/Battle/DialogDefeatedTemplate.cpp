@@ -5,6 +5,7 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "Engine/Entities/EntityType.h"
 #include "Varnhold/Dialog/Battle/DialogDefeated.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
@@ -29,17 +30,17 @@ DefeatedButton& Offer(stage::Object& window, DefeatBonus bonus, EntityType figur
   auto& offer = object.AddComponent<DefeatedButton>();
   offer.bonusType = bonus;
   offer.title = &Art::Label(object, "Title", "", 26, Art::kInk, {{kCard.x - 12.0F, 36.0F}, {0.0F, kCard.y * 0.5F - 26.0F}});
-  BattleIcon(object, "Figure", Battle::UnitIcon(figure), {{92.0F, 92.0F}, {0.0F, 52.0F}});
+  Menu::IconImage(object, "Figure", Battle::UnitIcon(figure), {{92.0F, 92.0F}, {0.0F, 52.0F}});
   offer.description = &Paragraph(object, "Description", 18, {{kCard.x - 20.0F, 76.0F}, {0.0F, -30.0F}});
 
   stage::Object& buttons = object.AddChild("Buttons");
   buttons.AddComponent<stage::RectTransform>().Stretch();
   const stage::Vector2 half{96.0F, 56.0F};
   stage::Button& pay = PillButton(buttons, "ButtonGem", "", kGemBlue, {half, {-52.0F, -kCard.y * 0.5F + 38.0F}});
-  BattleIcon(pay.GetObject(), "Gem", Battle::kGemIcon, {{36.0F, 36.0F}, {-24.0F, 0.0F}});
+  Menu::IconImage(pay.GetObject(), "Gem", Battle::kGemIcon, {{36.0F, 36.0F}, {-24.0F, 0.0F}});
   Art::Label(pay.GetObject(), "Price", "15", 26, stage::Color::White, {{50.0F, 40.0F}, {18.0F, 0.0F}});
   stage::Button& video = PillButton(buttons, "ButtonVideo", "", kVideoGold, {half, {52.0F, -kCard.y * 0.5F + 38.0F}});
-  BattleIcon(video.GetObject(), "Video", Battle::kVideoIcon, {{48.0F, 48.0F}, {0.0F, 0.0F}});
+  Menu::IconImage(video.GetObject(), "Video", Battle::kVideoIcon, {{48.0F, 48.0F}, {0.0F, 0.0F}});
   offer.buttons = &buttons;
   offer.payButton = &pay;
   offer.adsButton = &video;
@@ -61,7 +62,7 @@ void DressDialogDefeated(stage::Object& root, Varnhold::Dialog::DialogDefeated& 
   dialog.tryAgain = &Title(window, kWindow);
   // A skull on each side of the title ribbon.
   for (const float side : {-1.0F, 1.0F}) {
-    BattleIcon(window, "Skull", Battle::kSkullIcon, {{72.0F, 72.0F}, {side * (kWindow.x * 0.28F + 56.0F), kWindow.y * 0.5F - 44.0F}});
+    Menu::IconImage(window, "Skull", Battle::kSkullIcon, {{72.0F, 72.0F}, {side * (kWindow.x * 0.28F + 56.0F), kWindow.y * 0.5F - 44.0F}});
   }
 
   struct OfferArt {

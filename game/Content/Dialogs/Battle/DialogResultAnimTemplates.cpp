@@ -3,6 +3,7 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "Varnhold/Dialog/Battle/DialogDefeatedAnim.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryAnim.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
@@ -30,9 +31,9 @@ void BuildDialogVictoryAnim(stage::Object& root) {
   Backdrop(root, 0.45F);
   stage::Object& banner = Banner(root, Art::kGold, "victory", Art::kInk);
   for (const float x : {-300.0F, 300.0F}) {
-    BattleIcon(banner, "Star", Battle::kStarIcon, {{110.0F, 110.0F}, {x, kBanner.y * 0.5F + 20.0F}});
+    Menu::IconImage(banner, "Star", Battle::kStarIcon, {{110.0F, 110.0F}, {x, kBanner.y * 0.5F + 20.0F}});
   }
-  BattleIcon(banner, "StarTop", Battle::kStarIcon, {{150.0F, 150.0F}, {0.0F, kBanner.y * 0.5F + 50.0F}});
+  Menu::IconImage(banner, "StarTop", Battle::kStarIcon, {{150.0F, 150.0F}, {0.0F, kBanner.y * 0.5F + 50.0F}});
 }
 
 void BuildDialogDefeatedAnim(stage::Object& root) {
@@ -41,7 +42,7 @@ void BuildDialogDefeatedAnim(stage::Object& root) {
   dialog.canvasGroup = &DialogRoot(root);
   Backdrop(root, 0.55F);
   stage::Object& banner = Banner(root, stage::Color{0.55F, 0.12F, 0.12F, 1.0F}, "defeat", stage::Color::White);
-  BattleIcon(banner, "Skull", Battle::kSkullIcon, {{130.0F, 130.0F}, {0.0F, kBanner.y * 0.5F + 46.0F}});
+  Menu::IconImage(banner, "Skull", Battle::kSkullIcon, {{130.0F, 130.0F}, {0.0F, kBanner.y * 0.5F + 46.0F}});
 }
 
 }  // namespace Content::Dialogs

@@ -3,6 +3,7 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "Varnhold/Dialog/Battle/DialogVictory.h"
 #include "stage/ui/ShineEffect.h"
 
@@ -22,9 +23,9 @@ void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& di
   dialog.dialog = window.GetComponent<stage::RectTransform>();
   Title(window, kWindow, "victory");
   // The three stars under the title, the middle one larger and raised.
-  BattleIcon(window, "StarLeft", Battle::kStarIcon, {{84.0F, 84.0F}, {-110.0F, 168.0F}});
-  BattleIcon(window, "StarRight", Battle::kStarIcon, {{84.0F, 84.0F}, {110.0F, 168.0F}});
-  BattleIcon(window, "StarMiddle", Battle::kStarIcon, {{110.0F, 110.0F}, {0.0F, 182.0F}});
+  Menu::IconImage(window, "StarLeft", Battle::kStarIcon, {{84.0F, 84.0F}, {-110.0F, 168.0F}});
+  Menu::IconImage(window, "StarRight", Battle::kStarIcon, {{84.0F, 84.0F}, {110.0F, 168.0F}});
+  Menu::IconImage(window, "StarMiddle", Battle::kStarIcon, {{110.0F, 110.0F}, {0.0F, 182.0F}});
 
   const stage::Vector2 plate{200.0F, 70.0F};
   dialog.CoinsText = &RewardPlate(window, "Coins", Battle::kGoldIcon, {plate, {-220.0F, 70.0F}});
@@ -35,7 +36,7 @@ void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& di
   const stage::Vector2 video{560.0F, 96.0F};
   stage::Button& ads = PillButton(window, "ButtonAds", "", kVideoGreen, {video, {0.0F, -50.0F}});
   stage::Object& adsObject = ads.GetObject();
-  BattleIcon(adsObject, "Video", Battle::kVideoIcon, {{72.0F, 72.0F}, {-video.x * 0.5F + 52.0F, 0.0F}});
+  Menu::IconImage(adsObject, "Video", Battle::kVideoIcon, {{72.0F, 72.0F}, {-video.x * 0.5F + 52.0F, 0.0F}});
   Art::Label(adsObject, "Double", "x2", 40, Art::kInk, {{80.0F, 80.0F}, {-video.x * 0.5F + 128.0F, 0.0F}});
   dialog.AdsCoinText = &RewardPlate(adsObject, "AdsCoins", Battle::kGoldIcon, {{170.0F, 62.0F}, {20.0F, 0.0F}});
   dialog.AdsStarText = &RewardPlate(adsObject, "AdsStars", Battle::kStarIcon, {{150.0F, 62.0F}, {190.0F, 0.0F}});

@@ -3,6 +3,7 @@
 #include "Content/Battle/HudIcons.h"
 #include "Content/Dialogs/Battle/BattleDialogTemplates.h"
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Menu/MenuArt.h"
 #include "Varnhold/Dialog/Battle/DialogVictoryTutorial.h"
 #include "Varnhold/UI/Common/LocalizeText.h"
 
@@ -22,7 +23,7 @@ void BuildDialogVictoryTutorial(stage::Object& root) {
     light.SetSprite(Battle::kRingIcon);
     dialog.lights.emplace_back(&light);
   }
-  BattleIcon(window, "Star", Battle::kStarIcon, {{140.0F, 140.0F}, {0.0F, 40.0F}});
+  Menu::IconImage(window, "Star", Battle::kStarIcon, {{140.0F, 140.0F}, {0.0F, 40.0F}});
   stage::Text& completed = Art::LocalizedLabel(window, "HeaderCompleted", "tutorial_completed", 44, Art::kInk,
                                                {{kWindow.x - 40.0F, 60.0F}, {0.0F, kWindow.y * 0.5F - 50.0F}});
   stage::Text& done = Art::LocalizedLabel(window, "HeaderDone", "well_done", 44, Art::kInk,
