@@ -9,7 +9,6 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Pvp/PvpIcons.h"
 #include "Varnhold/Pvp/Lobby/Lobby.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 #include "Varnhold/Scene/SceneLobby.h"
 #include "stage/core/SceneRegistry.h"
 #include "stage/ui/InputField.h"
@@ -102,7 +101,7 @@ void BuildLobbyScene(stage::Scene& scene) {
   auto& lobby = controller.AddComponent<Lobby>();
 
   stage::Object& window = Dialogs::Window(canvas, kWindowSize);
-  Dialogs::Title(window, kWindowSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("online_battle");
+  Dialogs::Title(window, kWindowSize, "online_battle");
   FaceOff(window);
   lobby.connectingPanel = &WaitingLine(window, "ConnectingPanel", "connecting");
   stage::Object& finding = WaitingLine(window, "FindingText", "finding_opponent");

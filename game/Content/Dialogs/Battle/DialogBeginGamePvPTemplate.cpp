@@ -7,7 +7,6 @@
 #include "Content/Menu/MenuArt.h"
 #include "Content/Pvp/PvpIcons.h"
 #include "Varnhold/Dialog/Battle/DialogBeginGamePvP.h"
-#include "Varnhold/UI/Common/LocalizeText.h"
 
 namespace Content::Dialogs {
 
@@ -20,7 +19,7 @@ void BuildDialogBeginGamePvP(stage::Object& root) {
   stage::Object& paper = OpenDialogWindow(root, dialog, 0.45F, kPaperSize);
   dialog.outside = &root.GetTransform().Find("Backdrop")->GetObject().AddComponent<stage::Button>();
   dialog.paper = paper.GetComponent<stage::RectTransform>();
-  Title(paper, kPaperSize).GetObject().AddComponent<Varnhold::UI::LocalizeText>("online_battle");
+  Title(paper, kPaperSize, "online_battle");
   dialog.title = &Paragraph(paper, "Goal", 48, {{600.0F, 130.0F}, {0.0F, 30.0F}});
   dialog.description = &Paragraph(paper, "Description", 32, {{600.0F, 50.0F}, {0.0F, -45.0F}});
   dialog.leftHand = Menu::IconImage(paper, "LeftHand", Pvp::kAllyHandIcon, {kHandSize, {-kHandX, 10.0F}})
