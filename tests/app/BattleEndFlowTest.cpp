@@ -4,7 +4,6 @@
 // offscreen on its way for review.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Content/LaunchContent.h"
@@ -62,10 +61,6 @@ class BattleEndFlowTest : public GameSessionTest {
     (void)session.RunHeadless(clock, kFrameLimit, [] { return Showing<T>() != nullptr; });
     (void)session.RunHeadless(clock, 30);  // past its fade-in
     return Showing<T>();
-  }
-  static void Shoot(GameSession& session, const std::string& name) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
-    EXPECT_TRUE(session.Render().SaveScreenshot(path.string())) << path;
   }
 };
 

@@ -34,11 +34,9 @@ class GameSessionTest : public ::testing::Test {
   }
   ~GameSessionTest() override { std::filesystem::remove_all(dataDirectory_); }
 
-  // One run of the game with `settings` (headless, on the test's data directory unless they name
-  // another) until the launcher has handed over, `eachFrame` looking on at every frame of it; then
-  // `play` looks at (or plays on) the running game before it shuts down.
-  void RunGame(GameSessionSettings settings, const Play& play, const std::function<void()>& eachFrame = {}) {
-    stage::ScopedVirtualClock clock;
+  // The game opened with `settings` (headless, on the test's data directory unless they name
+  // another) and handed to `use`, which runs it; it shuts down when `use` returns.
+  void WithSession(GameSessionSettings settings, const std::function<void(GameSession& session)>& use) {
     if (settings.dataDirectory.empty()) settings.dataDirectory = dataDirectory_;
     std::filesystem::create_directories(settings.dataDirectory);
     auto preferences = stage::PreferenceStore::OpenInDirectory(settings.dataDirectory);
@@ -48,11 +46,27 @@ class GameSessionTest : public ::testing::Test {
     }
     settings.headless = true;
     GameSession session(std::move(settings), std::move(preferences).Value());
-    (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
-      if (eachFrame) eachFrame();
-      return session.LeftTheLauncher();
+    use(session);
+  }
+
+  // One run of the game with `settings`, as WithSession opens it, until the launcher has handed
+  // over, `eachFrame` looking on at every frame of it; then `play` looks at (or plays on) the
+  // running game before it shuts down.
+  void RunGame(GameSessionSettings settings, const Play& play, const std::function<void()>& eachFrame = {}) {
+    stage::ScopedVirtualClock clock;
+    WithSession(std::move(settings), [&](GameSession& session) {
+      (void)session.RunHeadless(clock.Clock(), kFrameLimit, [&] {
+        if (eachFrame) eachFrame();
+        return session.LeftTheLauncher();
+      });
+      if (play) play(session, clock.Clock());
     });
-    if (play) play(session, clock.Clock());
+  }
+
+  // The picture on the game's screen, saved as `name`.png in the test's temporary folder.
+  static void Shoot(GameSession& session, const std::string& name) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / (name + ".png");
+    EXPECT_TRUE(session.Render().SaveScreenshot(path.string())) << path;
   }
 
   std::filesystem::path dataDirectory_;

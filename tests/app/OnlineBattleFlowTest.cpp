@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -146,9 +145,8 @@ class OnlineBattleFlowTest : public GameSessionTest {
   [[nodiscard]] static int Matches() { return Varnhold::Manager::PlayerPrefs::Primary().GetInt("match_count"); }
   void Shoot(const std::string& name) const {
     if (!screen_) return;
-    const auto path = std::filesystem::path(::testing::TempDir()) /
-                      (name + "_" + std::to_string(screen_->widthPx) + "x" + std::to_string(screen_->heightPx) + ".png");
-    EXPECT_TRUE(session_->Render().SaveScreenshot(path.string())) << path;
+    GameSessionTest::Shoot(*session_, name + "_" + std::to_string(screen_->widthPx) + "x" +
+                                          std::to_string(screen_->heightPx));
   }
   // Blows as a unit of ours would deal them, as hard as the opponent's statue can take, until it
   // starts to fall (its defence may turn one away, and it falls in a later frame).

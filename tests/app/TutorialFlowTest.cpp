@@ -5,8 +5,6 @@
 // their campaign levels. Each step is shot for review.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,13 +31,12 @@
 #include "Varnhold/UI/Tutorial/WidgetTutorialLevel3.h"
 #include "Engine/Manager/IGoldManager.h"
 #include "Engine/Manager/ILevelManager.h"
+#include "app/GameSessionFixture.h"
 #include "app/varnhold/BattleSimulation.h"
 #include "app/varnhold/GameSession.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Liveness.h"
-#include "stage/base/Log.h"
 #include "stage/core/SceneManager.h"
-#include "stage/prefs/PreferenceStore.h"
 #include "stage/render/InputQueue.h"
 #include "stage/ui/Button.h"
 #include "stage/ui/RectTransform.h"
@@ -53,40 +50,28 @@ using Varnhold::Manager::ServiceLocator;
 using Varnhold::UI::LevelSceneTutorial;
 using Varnhold::UI::TutorialLevel1;
 
-constexpr long kFrameLimit = 60L * 60L;
 // Waits run on long frames: the battle's fixed steps are the same, fewer frames are drawn.
 constexpr double kWaitFrameSeconds = 0.1;
 
-class TutorialFlowTest : public ::testing::Test {
+class TutorialFlowTest : public GameSessionTest {
  protected:
-  TutorialFlowTest()
-      : dataDirectory_(std::filesystem::temp_directory_path() /
-                       ("varnhold-tutorial-" + std::to_string(getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(dataDirectory_);
-    std::filesystem::create_directories(dataDirectory_);
-  }
-  ~TutorialFlowTest() override { std::filesystem::remove_all(dataDirectory_); }
+  TutorialFlowTest() : GameSessionTest("varnhold-tutorial-") {}
 
   // A first launch on a screen of that size, up to the tutorial's welcome; then `play`.
   void FirstLaunch(const std::function<void()>& play, int widthPx = 1280, int heightPx = 720) {
     std::filesystem::remove_all(dataDirectory_);
-    std::filesystem::create_directories(dataDirectory_);
-    auto preferences = stage::PreferenceStore::OpenInDirectory(dataDirectory_);
-    ASSERT_TRUE(preferences) << preferences.Error();
     GameSessionSettings settings;
-    settings.dataDirectory = dataDirectory_;
-    settings.headless = true;
     settings.offscreen = true;
     settings.widthPx = widthPx;
     settings.heightPx = heightPx;
-    GameSession session(std::move(settings), std::move(preferences).Value());
-    session_ = &session;
-    RunUntil([] { return Lesson() != nullptr && Lesson()->CurrentStep() == Step::Welcome; });
-    ASSERT_EQ(session.ActiveSceneName(), "LevelSceneTutorial");
-    ASSERT_NE(Lesson(), nullptr);
-    Run(30);
-    play();
+    WithSession(std::move(settings), [&](GameSession& session) {
+      session_ = &session;
+      RunUntil([] { return Lesson() != nullptr && Lesson()->CurrentStep() == Step::Welcome; });
+      ASSERT_EQ(session.ActiveSceneName(), "LevelSceneTutorial");
+      ASSERT_NE(Lesson(), nullptr);
+      Run(30);
+      play();
+    });
     session_ = nullptr;
   }
 
@@ -114,10 +99,7 @@ class TutorialFlowTest : public ::testing::Test {
       Run(1);
     }
   }
-  void Shoot(const std::string& name) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / ("tutorial_" + name + ".png");
-    EXPECT_TRUE(session_->Render().SaveScreenshot(path.string())) << path;
-  }
+  void Shoot(const std::string& name) { GameSessionTest::Shoot(*session_, "tutorial_" + name); }
   // The skip question's answer, tapped.
   void Answer(bool yes) {
     auto* question = Showing<Varnhold::Dialog::DialogSkipTutorial>();
@@ -129,9 +111,7 @@ class TutorialFlowTest : public ::testing::Test {
   }
   static int Gems() { return ServiceLocator::Resolve<Varnhold::Manager::StoreManager>().Gems(); }
 
-  std::filesystem::path dataDirectory_;
   stage::ScopedVirtualClock clock_;
-  stage::ScopedLogCapture log_;
   GameSession* session_ = nullptr;
 };
 

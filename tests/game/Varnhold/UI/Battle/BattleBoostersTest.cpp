@@ -13,7 +13,6 @@
 #include "Varnhold/UI/Battle/GameplayBanner.h"
 #include "Varnhold/UI/Battle/LevelScene.h"
 #include "Varnhold/UI/Menu/ShopBooster.h"
-#include "stage/ui/Canvas.h"
 
 namespace Varnhold::UI::Testing {
 namespace {
@@ -38,8 +37,7 @@ class BattleBoostersTest : public BattleTest {
     Content::Art::MakeCanvas(shopScreen, 0);
     shop_ = &Content::Menu::BuildBattleBoosterPanel(shopScreen);
     shopScreen.SetActive(false);
-    stage::Object& dialogs = stage::Object::Create("CanvasDialog");
-    dialogs.AddComponent<stage::Canvas>();
+    stage::Object& dialogs = DialogCanvas();
     scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
     scene_->canvasDialog = &dialogs;
     auto& boosters = scene_->GetObject().AddComponent<BattleBoosters>();

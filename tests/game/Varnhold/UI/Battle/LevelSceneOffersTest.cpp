@@ -29,8 +29,7 @@ class LevelSceneOffersTest : public BattleTest {
     const Content::Battle::BattleOffers offers = Content::Battle::BuildBattleOffers(hud);
     widget_ = &offers.adSoldiers;
     call_ = &offers.reinforcements;
-    stage::Object& dialogs = stage::Object::Create("CanvasDialog");
-    dialogs.AddComponent<stage::Canvas>();
+    stage::Object& dialogs = DialogCanvas();
     scene_ = &stage::Object::Create("LevelScene").AddComponent<LevelScene>();
     scene_->canvasDialog = &dialogs;
     scene_->adSoldiersButton = widget_;
