@@ -61,6 +61,7 @@ class BehaviorScript::Parser final {
     }
     script_.root_ = root->second;
     ResolveTreeReferences();
+    NumberTasks();
   }
 
   [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
@@ -217,6 +218,12 @@ class BehaviorScript::Parser final {
     }
     script_.nodes_[copy] = std::move(node);
     return copy;
+  }
+
+  void NumberTasks() {
+    for (BehaviorNode& node : script_.nodes_) {
+      if (node.type == BehaviorNodeType::Task) node.slot = script_.taskCount_++;
+    }
   }
 
   // A tree that reaches itself would recurse for ever on the first tick.

@@ -42,7 +42,8 @@ struct BehaviorNode {
   std::vector<float> args;  // Task
   int count = -1;           // Repeat: -1 for ever
   std::vector<std::size_t> children;
-  std::string path;  // where the node is in the script, for errors and debug text
+  std::string path;      // where the node is in the script, for errors and debug text
+  std::size_t slot = 0;  // Task: its index among the script's tasks, where a tree keeps its binding
 };
 
 class BehaviorScript final {
@@ -55,6 +56,7 @@ class BehaviorScript final {
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] const std::vector<BehaviorNode>& Nodes() const { return nodes_; }
   [[nodiscard]] std::size_t Root() const { return root_; }
+  [[nodiscard]] std::size_t TaskCount() const { return taskCount_; }
 
  private:
   class Parser;
@@ -62,6 +64,7 @@ class BehaviorScript final {
   std::string name_;
   std::vector<BehaviorNode> nodes_;
   std::size_t root_ = 0;
+  std::size_t taskCount_ = 0;
 };
 
 }  // namespace stage

@@ -23,7 +23,7 @@ std::string BindingError(const BehaviorScript& script, const BehaviorNode& node,
 BehaviorTree::BehaviorTree(Passkey, std::shared_ptr<const BehaviorScript> script)
     : script_(std::move(script)),
       states_(script_->Nodes().size()),
-      bindings_(script_->Nodes().size()),
+      bindings_(script_->TaskCount()),
       tasks_(std::make_shared<std::vector<TreeTask>>()) {}
 
 Result<std::unique_ptr<BehaviorTree>> BehaviorTree::Create(std::shared_ptr<const BehaviorScript> script,
@@ -35,23 +35,28 @@ Result<std::unique_ptr<BehaviorTree>> BehaviorTree::Create(std::shared_ptr<const
 
   auto tree = std::make_unique<BehaviorTree>(Passkey{}, std::move(script));
   const std::vector<BehaviorNode>& nodes = tree->script_->Nodes();
-  std::size_t taskCount = 0;
-  for (const BehaviorNode& node : nodes) taskCount += node.type == BehaviorNodeType::Task ? 1 : 0;
-  // Reserved once: handles point into this vector.
-  tree->tasks_->reserve(taskCount);
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const BehaviorNode& node = nodes[i];
+  std::vector<const TreeTaskFunction*> functions;
+  std::size_t taskingCount = 0;
+  for (const BehaviorNode& node : nodes) {
     if (node.type != BehaviorNodeType::Task) continue;
     const TreeTaskFunction* function = registry.Find(node.task, node.args.size());
-    if (function == nullptr) {
-      errors.push_back(BindingError(*tree->script_, node, registry));
-      continue;
-    }
-    TreeTask& task = tree->tasks_->emplace_back(node.task);
-    task.SetSelf(std::shared_ptr<TreeTask>(tree->tasks_, &task));
-    tree->bindings_[i] = {*function, &task};
+    if (function == nullptr) errors.push_back(BindingError(*tree->script_, node, registry));
+    functions.push_back(function);
+    taskingCount += function != nullptr && function->takesTask ? 1 : 0;
   }
   if (!errors.empty()) return Created::Fail(fmt::format("{}", fmt::join(errors, "\n")));
+  // Reserved once: handles point into this vector.
+  tree->tasks_->reserve(taskingCount);
+  for (const BehaviorNode& node : nodes) {
+    if (node.type != BehaviorNodeType::Task) continue;
+    const TreeTaskFunction& function = *functions[node.slot];
+    Binding& binding = tree->bindings_[node.slot];
+    binding.call = function.call;
+    if (!function.takesTask) continue;
+    TreeTask& task = tree->tasks_->emplace_back(node.task);
+    task.SetSelf(std::shared_ptr<TreeTask>(tree->tasks_, &task));
+    binding.task = &task;
+  }
   return Created::Ok(std::move(tree));
 }
 
@@ -78,7 +83,6 @@ void BehaviorTree::Start(std::size_t index, NodeState& state) {
   const BehaviorNode& node = script_->Nodes()[index];
   state.status = BehaviorStatus::Running;
   state.cursor = 0;
-  state.count = 0;
   if (node.type == BehaviorNodeType::Random) {
     state.cursor = static_cast<std::uint32_t>(Random::Shared().Range(0, static_cast<int>(node.children.size())));
   }
@@ -91,7 +95,7 @@ void BehaviorTree::Start(std::size_t index, NodeState& state) {
 BehaviorStatus BehaviorTree::Evaluate(std::size_t index, NodeState& state) {
   const BehaviorNode& node = script_->Nodes()[index];
   switch (node.type) {
-    case BehaviorNodeType::Task: return TickTask(index);
+    case BehaviorNodeType::Task: return TickTask(node);
     case BehaviorNodeType::Tree:
     case BehaviorNodeType::Random:
       return TickNode(node.children[node.type == BehaviorNodeType::Random ? state.cursor : 0]);
@@ -125,9 +129,9 @@ BehaviorStatus BehaviorTree::Evaluate(std::size_t index, NodeState& state) {
     case BehaviorNodeType::Repeat: {
       const BehaviorStatus status = TickNode(node.children[0]);
       if (status != BehaviorStatus::Success) return status;
-      ++state.count;
-      return node.count > 0 && state.count >= static_cast<std::uint32_t>(node.count) ? BehaviorStatus::Success
-                                                                                     : BehaviorStatus::Running;
+      ++state.cursor;
+      return node.count > 0 && state.cursor >= static_cast<std::uint32_t>(node.count) ? BehaviorStatus::Success
+                                                                                      : BehaviorStatus::Running;
     }
     case BehaviorNodeType::While: {
       const BehaviorStatus guard = TickNode(node.children[0]);
@@ -142,8 +146,12 @@ BehaviorStatus BehaviorTree::Evaluate(std::size_t index, NodeState& state) {
   return BehaviorStatus::Failure;
 }
 
-BehaviorStatus BehaviorTree::TickTask(std::size_t index) {
-  const Binding& binding = bindings_[index];
+BehaviorStatus BehaviorTree::TickTask(const BehaviorNode& node) {
+  const Binding& binding = bindings_[node.slot];
+  // Most tasks are plain conditions, asked many times a step; a plain task ends its run as it returns.
+  if (binding.task == nullptr) {
+    return binding.call(nullptr, node.args.data()) ? BehaviorStatus::Success : BehaviorStatus::Failure;
+  }
   TreeTask& task = *binding.task;
   if (!task.Running()) {
     task.Begin();
@@ -151,7 +159,7 @@ BehaviorStatus BehaviorTree::TickTask(std::size_t index) {
     // Completed through a kept handle since the last tick: the method is not called again.
     return *outcome;
   }
-  binding.function(task, script_->Nodes()[index].args.data());
+  (void)binding.call(&task, node.args.data());
   task.EndCall();
   return task.TakeOutcome().value_or(BehaviorStatus::Running);
 }
@@ -176,10 +184,15 @@ BehaviorStatus BehaviorTree::TickParallel(const BehaviorNode& node, bool race) {
 void BehaviorTree::Abort(std::size_t index) {
   NodeState& state = states_[index];
   if (state.status == BehaviorStatus::Running) {
-    if (const Binding& binding = bindings_[index]; binding.task != nullptr) binding.task->Abort();
-    AbortChildren(script_->Nodes()[index]);
+    const BehaviorNode& node = script_->Nodes()[index];
+    if (TreeTask* task = TaskOf(node)) task->Abort();
+    AbortChildren(node);
   }
   state.status = BehaviorStatus::Ready;
+}
+
+TreeTask* BehaviorTree::TaskOf(const BehaviorNode& node) const {
+  return node.type == BehaviorNodeType::Task ? bindings_[node.slot].task : nullptr;
 }
 
 void BehaviorTree::AbortChildren(const BehaviorNode& node) {
@@ -197,8 +210,8 @@ void BehaviorTree::Describe(std::size_t index, int depth, std::string& out) cons
   if (status == BehaviorStatus::Ready) return;
   const BehaviorNode& node = script_->Nodes()[index];
   out += fmt::format("{:{}}{} {}", "", depth * 2, node.path, BehaviorStatusName(status));
-  if (const Binding& binding = bindings_[index]; binding.task != nullptr && !binding.task->DebugInfo().empty()) {
-    out += fmt::format(" ({})", binding.task->DebugInfo());
+  if (const TreeTask* task = TaskOf(node); task != nullptr && !task->DebugInfo().empty()) {
+    out += fmt::format(" ({})", task->DebugInfo());
   }
   out += '\n';
   for (const std::size_t child : node.children) Describe(child, depth + 1, out);

@@ -42,28 +42,30 @@ class BehaviorTree final {
   static void SetInspecting(bool inspecting);
 
  private:
+  // Small, so that one unit's tree spans few cache lines: a tick touches many of its nodes.
   struct NodeState {
-    BehaviorStatus status = BehaviorStatus::Ready;
+    // Lists: the child reached; random: the child drawn; repeat: the successes so far.
     std::uint32_t cursor = 0;
-    std::uint32_t count = 0;
+    BehaviorStatus status = BehaviorStatus::Ready;
   };
   struct Binding {
-    TreeTaskFunction function;
-    TreeTask* task = nullptr;
+    TreeTaskCall call;
+    TreeTask* task = nullptr;  // only for methods that take it
   };
 
   BehaviorStatus TickNode(std::size_t index);
   BehaviorStatus Evaluate(std::size_t index, NodeState& state);
-  BehaviorStatus TickTask(std::size_t index);
+  BehaviorStatus TickTask(const BehaviorNode& node);
   BehaviorStatus TickParallel(const BehaviorNode& node, bool race);
   void Start(std::size_t index, NodeState& state);
   void Abort(std::size_t index);
+  [[nodiscard]] TreeTask* TaskOf(const BehaviorNode& node) const;
   void AbortChildren(const BehaviorNode& node);
   void Describe(std::size_t index, int depth, std::string& out) const;
 
   std::shared_ptr<const BehaviorScript> script_;
   std::vector<NodeState> states_;
-  std::vector<Binding> bindings_;  // per node; empty for non-task nodes
+  std::vector<Binding> bindings_;  // per task node, by its slot
   // Shared so that kept handles can see whether the tree still exists.
   std::shared_ptr<std::vector<TreeTask>> tasks_;
   std::size_t tickCount_ = 0;

@@ -19,7 +19,14 @@
 
 namespace stage {
 
-using TreeTaskFunction = std::function<void(TreeTask&, const float* args)>;
+// A bound task method. A plain one (no TreeTask parameter) ends its run when it returns: the
+// result is the outcome, and an action without a result succeeds; the tree keeps no run state for
+// it. One that takes the TreeTask ends its run through it, now or later; its result is unused.
+using TreeTaskCall = std::function<bool(TreeTask*, const float* args)>;
+struct TreeTaskFunction {
+  TreeTaskCall call;
+  bool takesTask = false;
+};
 
 namespace detail {
 
@@ -43,17 +50,9 @@ decltype(auto) CallWithNumbers(F& function, const float* args, std::index_sequen
   return function(leading..., static_cast<std::remove_cvref_t<Numbers>>(args[I])...);
 }
 
-// A bool is the condition's outcome; an action without the TreeTask cannot end its run later, so it
-// succeeds when it returns.
-template <typename R, bool kTakesTask, typename F>
-void Conclude(TreeTask& task, F&& call) {
+template <typename R>
+constexpr void CheckResult() {
   static_assert(std::is_same_v<R, void> || std::is_same_v<R, bool>, "a task returns void (action) or bool (condition)");
-  if constexpr (std::is_same_v<R, bool>) {
-    task.Complete(call());
-  } else {
-    call();
-    if constexpr (!kTakesTask) task.Succeed();
-  }
 }
 
 template <typename Signature>
@@ -65,10 +64,16 @@ struct TaskAdapter<R(Numbers...)> {
   static constexpr std::size_t kArity = sizeof...(Numbers);
   template <typename F>
   static TreeTaskFunction Wrap(F function) {
-    return [function = std::move(function)](TreeTask& task, const float* args) mutable {
-      Conclude<R, false>(
-          task, [&] { return CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{}); });
-    };
+    CheckResult<R>();
+    return {[function = std::move(function)](TreeTask*, const float* args) mutable -> bool {
+              if constexpr (std::is_same_v<R, bool>) {
+                return CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{});
+              } else {
+                CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{});
+                return true;
+              }
+            },
+            false};
   }
 };
 
@@ -78,11 +83,17 @@ struct TaskAdapter<R(TreeTask&, Numbers...)> {
   static constexpr std::size_t kArity = sizeof...(Numbers);
   template <typename F>
   static TreeTaskFunction Wrap(F function) {
-    return [function = std::move(function)](TreeTask& task, const float* args) mutable {
-      Conclude<R, true>(task, [&] {
-        return CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{}, task);
-      });
-    };
+    CheckResult<R>();
+    return {[function = std::move(function)](TreeTask* task, const float* args) mutable -> bool {
+              if constexpr (std::is_same_v<R, bool>) {
+                task->Complete(
+                    CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{}, *task));
+              } else {
+                CallWithNumbers<F, Numbers...>(function, args, std::index_sequence_for<Numbers...>{}, *task);
+              }
+              return false;
+            },
+            true};
   }
 };
 
