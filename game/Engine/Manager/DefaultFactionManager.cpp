@@ -25,9 +25,7 @@ using Entities::Entity;
 // Dealers engaged with a receiver before it counts as taken.
 constexpr int kBusyDealers = 2;
 
-float SquaredDistance(const FactionComponent& faction, const stage::Vector3& position) {
-  return Varnhold::Utils::DistanceXY::DistancePower2(faction.GetTransform().LocalPosition(), position);
-}
+using Varnhold::Utils::DistanceXY;
 
 }  // namespace
 
@@ -40,9 +38,9 @@ bool DefaultFactionManager::Qualifies(const FactionComponent* faction) const {
 std::vector<Components::DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(stage::Vector3 position,
                                                                                   float range) const {
   std::vector<Components::DamageReceiver*> receivers;
-  for (FactionComponent* faction : Side()) {
+  for (const auto& [faction, at] : Side()) {
     if (Qualifies(faction) && faction->DamageReceiver() != nullptr &&
-        SquaredDistance(*faction, position) < range * range) {
+        DistanceXY::DistancePower2(*at, position) < range * range) {
       receivers.push_back(faction->DamageReceiver());
     }
   }
@@ -55,11 +53,11 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   Entity* statue = nullptr;
   bool anyOutOfRange = false;
   const IFightManager* fights = entityManager_.FightManager();
-  const std::vector<FactionComponent*>& factions = Side();
+  const std::vector<SideEntry>& side = Side();
   // Every unit asks this of every other each step. The distance is a plain read, so it goes
   // first; the units out of range matter only when nobody is in range, and are looked at then.
-  for (FactionComponent* faction : factions) {
-    if (!(SquaredDistance(*faction, position) < range * range)) {
+  for (const auto& [faction, at] : side) {
+    if (!(DistanceXY::DistancePower2(*at, position) < range * range)) {
       anyOutOfRange = true;
       continue;
     }
@@ -80,10 +78,11 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
     return {static_cast<int>(group.size()), group[static_cast<std::size_t>(pick)]};
   }
   if (anyOutOfRange) {
-    for (FactionComponent* faction : factions) {
-      if (SquaredDistance(*faction, position) < range * range) continue;
-      // Someone waiting in the base area keeps the statue from being the target.
-      if (Targetable(faction) && faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea()) {
+    for (const auto& [faction, at] : side) {
+      if (DistanceXY::DistancePower2(*at, position) < range * range) continue;
+      // Someone waiting in the base area keeps the statue from being the target. The tests only
+      // read, so the cheapest go first.
+      if (faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea() && Targetable(faction)) {
         return {0, nullptr};
       }
     }
@@ -91,13 +90,15 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
   return {1, statue};
 }
 
-const std::vector<FactionComponent*>& DefaultFactionManager::Side() const {
+const std::vector<DefaultFactionManager::SideEntry>& DefaultFactionManager::Side() const {
   const std::optional<std::uint64_t> lists = entityManager_.ListsVersion();
   const SideStamp stamp{lists.value_or(0), FactionComponent::SideChanges()};
   if (lists && sideStamp_ == stamp) return side_;
   side_.clear();
   for (FactionComponent* faction : entityManager_.FindComponents<FactionComponent>()) {
-    if (faction != nullptr && faction->Faction() == factionType_) side_.push_back(faction);
+    if (faction != nullptr && faction->Faction() == factionType_) {
+      side_.push_back({faction, &faction->GetTransform().LocalPosition()});
+    }
   }
   sideStamp_ = stamp;
   return side_;
@@ -112,11 +113,11 @@ bool DefaultFactionManager::Targetable(const FactionComponent* faction) const {
 Entity* DefaultFactionManager::GetNearestInRange(stage::Vector3 position, float range) const {
   Entity* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (FactionComponent* faction : Side()) {
+  for (const auto& [faction, at] : Side()) {
     if (!Qualifies(faction) || faction->Receiver() == ReceiverType::Statue) continue;
     const Components::Health* health = faction->Health();
     if (health == nullptr || health->HealthIsFull()) continue;
-    const float distance = SquaredDistance(*faction, position);
+    const float distance = DistanceXY::DistancePower2(*at, position);
     if (distance < range * range && distance < best) {
       best = distance;
       nearest = faction->Entity();

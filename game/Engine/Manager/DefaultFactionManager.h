@@ -8,6 +8,7 @@
 
 #include "Engine/Entities/FactionType.h"
 #include "Engine/Manager/IFactionManager.h"
+#include "stage/core/Vector.h"
 
 namespace Engine::Components {
 class FactionComponent;
@@ -39,10 +40,15 @@ class DefaultFactionManager final : public IFactionManager {
   [[nodiscard]] bool Qualifies(const Components::FactionComponent* faction) const;
   // Qualifies and is not an archer tower (towers are never picked as a target).
   [[nodiscard]] bool Targetable(const Components::FactionComponent* faction) const;
+  struct SideEntry {
+    Components::FactionComponent* faction = nullptr;
+    // The unit's local position, read in place: most of a search is distance tests.
+    const stage::Vector3* position = nullptr;
+  };
   // This side's entries of the world's faction list, in the list's order (no other entry ever
   // qualifies). Every unit asks a search of every other each step; the view is sorted again only
   // when an entity joins or leaves or a unit changes side.
-  [[nodiscard]] const std::vector<Components::FactionComponent*>& Side() const;
+  [[nodiscard]] const std::vector<SideEntry>& Side() const;
 
   struct SideStamp {
     std::uint64_t lists = 0;
@@ -52,7 +58,7 @@ class DefaultFactionManager final : public IFactionManager {
 
   const IEntityManager& entityManager_;
   Entities::FactionType factionType_;
-  mutable std::vector<Components::FactionComponent*> side_;
+  mutable std::vector<SideEntry> side_;
   mutable std::optional<SideStamp> sideStamp_;
 };
 
