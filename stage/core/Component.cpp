@@ -176,6 +176,4 @@ void Component::Kill() {
   life_.Kill();
 }
 
-bool Component::Updatable() const { return started_ && enabledLive_ && !object_->DestroyRequested(); }
-
 }  // namespace stage

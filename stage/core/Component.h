@@ -64,8 +64,6 @@ class Component {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // The object went back to its pool (Object::EndUse): reset what a next use must not inherit.
@@ -78,6 +76,14 @@ class Component {
   friend class Object;
   friend class Engine;
   friend class Application;
+
+  // The update hooks a class may override (in any section). Most components have neither, and
+  // the engine would call them twice a frame: reaching a default tells it the class has none, and
+  // it stops calling. They are private so that no override can call them and be taken for none.
+  virtual void OnUpdate() { updateHook_ = false; }
+  virtual void OnLateUpdate() { lateUpdateHook_ = false; }
+  // False once the default of that hook was reached, so calling it does nothing.
+  [[nodiscard]] bool MayHaveHook(bool late) const { return late ? lateUpdateHook_ : updateHook_; }
 
   [[nodiscard]] bool RefuseWhenInactive(const char* what) const;
   // Lifecycle steps, each idempotent, driven by the object and the engine.
@@ -93,7 +99,6 @@ class Component {
   void EmplaceAnchors();
   void ResetAnchors();
   void Kill();
-  [[nodiscard]] bool Updatable() const;
 
   Object* object_ = nullptr;
   bool enabled_ = true;
@@ -102,6 +107,8 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyHookRun_ = false;
+  bool updateHook_ = true;
+  bool lateUpdateHook_ = true;
   LifeAnchor life_;
   std::optional<LifeAnchor> enabledAnchor_;
   std::optional<LifeAnchor> routinesAnchor_;

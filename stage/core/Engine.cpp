@@ -119,14 +119,20 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
   // Memory is freed only in the destruction and activation phases, so the gathered pointers hold
   // for the whole phase; each component is checked again right before its call.
+  const std::uint8_t phase = late ? 2 : 1;
   std::vector<Component*> components;
   components.reserve(updatedLast_);
   for (Object* object : scenes_->AllObjects(false)) {
+    if ((object->hooklessPhases_ & phase) != 0) continue;
     // The destroy request is a walk up the ancestors: once per object, not once per component.
     if (object->DestroyRequested()) continue;
+    bool hooked = false;
     for (const auto& component : object->components_) {
+      if (!component->MayHaveHook(late)) continue;
+      hooked = true;
       if (component->started_ && component->enabledLive_) components.push_back(component.get());
     }
+    if (!hooked) object->hooklessPhases_ |= phase;
   }
   updatedLast_ = components.size();
   const std::uint64_t gathered = Object::OutgoingEpoch();

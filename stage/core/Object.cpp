@@ -163,6 +163,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   attached.object_ = this;
   components_.push_back(std::move(component));
   lookups_.clear();
+  hooklessPhases_ = 0;
   if (live_ && !destroying_ && ActiveInHierarchy()) attached.Awaken();
 }
 

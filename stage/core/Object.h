@@ -188,6 +188,9 @@ class Object final {
   bool live_ = false;
   bool destroyRequested_ = false;
   bool destroying_ = false;
+  // Bit 1: no component has an update hook; bit 2: none has a late one. Set by the engine's
+  // update walk once every component is known to have none; an added component clears both.
+  std::uint8_t hooklessPhases_ = 0;
   Scene* scene_ = nullptr;
   Transform transform_;
   // One distinct address per component kind asked for.

@@ -77,6 +77,60 @@ TEST_F(FrameTest, PhasesRunInTheFrameOrder) {
   EXPECT_THAT(Take(), ElementsAre("platform", "posted", "update", "task", "tweens", "late", "render"));
 }
 
+class Quiet final : public ComponentOf<Quiet> {};
+
+// Update hooks in a base of the class, overridden again below it.
+class Noting : public Component {
+ public:
+  Noting(std::string tag, Journal* journal) : tag_(std::move(tag)), journal_(journal) {}
+
+ protected:
+  void OnUpdate() override { Note("update"); }
+  void Note(const char* hook) const { journal_->push_back(tag_ + "." + hook); }
+
+ private:
+  std::string tag_;
+  Journal* journal_;
+};
+
+class LateNoting final : public ComponentOf<LateNoting, Noting> {
+ public:
+  using ComponentOf::ComponentOf;
+
+ private:
+  void OnLateUpdate() override { Note("late"); }
+};
+
+class MoreNoting final : public ComponentOf<MoreNoting, Noting> {
+ public:
+  using ComponentOf::ComponentOf;
+
+ protected:
+  void OnUpdate() override {
+    Noting::OnUpdate();
+    Note("more");
+  }
+};
+
+TEST_F(FrameTest, EveryUpdateHookRunsEachFrameAmongComponentsWithout) {
+  Object& a = Object::Create("A");
+  a.AddComponent<Quiet>();
+  a.AddComponent<LateNoting>("a", &journal_);
+  a.AddComponent<Quiet>();
+  Object::Create("B").AddComponent<MoreNoting>("b", &journal_);
+  Object& c = Object::Create("C");
+  c.AddComponent<Quiet>();
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a.update", "b.update", "b.more", "a.late")) << "frame " << frame;
+  }
+  // Added to an object whose components had no hooks.
+  c.AddComponent<LateNoting>("c", &journal_);
+  Frames(2);
+  EXPECT_THAT(Take(), ElementsAre("a.update", "b.update", "b.more", "c.update", "a.late", "c.late", "a.update",
+                                  "b.update", "b.more", "c.update", "a.late", "c.late"));
+}
+
 TEST_F(FrameTest, RoutineStopsWhenItsComponentIsDisabledOrDestroyed) {
   Object& object = Object::Create("Stepper");
   Stepper& stepper = object.AddComponent<Stepper>(&journal_);
