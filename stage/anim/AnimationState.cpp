@@ -93,9 +93,7 @@ bool AnimationState::RaiseEvents(TrackEntry& entry, float fromInPass, float toIn
 
 void AnimationState::Apply(Skeleton& skeleton) const {
   if (!current_) return;
-  skeleton.SetToSetupPose();
-  current_->GetAnimation().Apply(skeleton, current_->AnimationTime());
-  skeleton.UpdateWorldTransform();
+  skeleton.PoseFrom(*data_, current_->GetAnimation(), current_->AnimationTime());
 }
 
 }  // namespace stage

@@ -1,6 +1,7 @@
 #include "stage/anim/Skeleton.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "stage/base/Log.h"
 
@@ -9,6 +10,8 @@ namespace stage {
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
 
 void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
+  // Everything below is rebuilt from the new data: a pose left for later would only be undone.
+  pendingAnimation_ = nullptr;
   data_ = std::move(data);
   bones_.assign(data_->Bones().size(), {});
   // Fresh slots show nothing, so the setup pose below resolves every attachment in the new data.
@@ -30,6 +33,7 @@ bool Skeleton::SetSkin(std::string_view name) {
     Log::Warning(fmt::format("Skeleton {}: no skin \"{}\"", data_->Source(), name));
     return false;
   }
+  Settle();
   skin_ = skin;
   skinName_ = std::string(name);
   // Slots keep what they show by name; the new skin decides how it looks.
@@ -39,6 +43,7 @@ bool Skeleton::SetSkin(std::string_view name) {
 }
 
 void Skeleton::SetAttachment(int slot, std::string_view name) {
+  Settle();
   SlotPose& pose = slots_[static_cast<std::size_t>(slot)];
   if (pose.attachmentName == name) return;
   pose.attachmentName = std::string(name);
@@ -52,6 +57,7 @@ const Attachment* Skeleton::Resolve(int slot, std::string_view name) const {
 }
 
 void Skeleton::SetToSetupPose() {
+  Settle();
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     const BoneData& setup = data_->Bones()[i];
     bones_[i].position = setup.position;
@@ -67,6 +73,7 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
+  Settle();
   // Parents precede their children in the data, so one pass in order suffices.
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     BonePose& bone = bones_[i];
@@ -74,6 +81,22 @@ void Skeleton::UpdateWorldTransform() {
     const int parent = data_->Bones()[i].parent;
     bone.world = parent < 0 ? local : bones_[static_cast<std::size_t>(parent)].world * local;
   }
+}
+
+void Skeleton::PoseFrom(const SkeletonData& owner, const Animation& animation, float timeSeconds) {
+  pendingAnimation_ = &animation;
+  pendingSeconds_ = timeSeconds;
+  // Another data's animation is not held by this skeleton: it poses at once.
+  if (&owner != data_.get()) SettleNow();
+}
+
+void Skeleton::SettleNow() const {
+  // Only a skeleton that PoseFrom was called on, so never a const one, has a pose to work out.
+  auto& self = const_cast<Skeleton&>(*this);
+  const Animation& animation = *std::exchange(self.pendingAnimation_, nullptr);
+  self.SetToSetupPose();
+  animation.Apply(self, pendingSeconds_);
+  self.UpdateWorldTransform();
 }
 
 }  // namespace stage

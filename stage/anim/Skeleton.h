@@ -1,5 +1,6 @@
 // A live skeleton over shared data: the current local pose of every bone and slot, their world
-// transforms (skeleton space, y up), the active skin and the time scale its player applies.
+// transforms (skeleton space, y up), the active skin and the time scale its player applies. A pose
+// given by PoseFrom is worked out on the first read or change after it.
 #pragma once
 
 #include <memory>
@@ -46,18 +47,39 @@ class Skeleton final {
   [[nodiscard]] float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale > 0.0F ? scale : 0.0F; }
 
-  [[nodiscard]] std::vector<BonePose>& Bones() { return bones_; }
-  [[nodiscard]] const std::vector<BonePose>& Bones() const { return bones_; }
-  [[nodiscard]] std::vector<SlotPose>& Slots() { return slots_; }
-  [[nodiscard]] const std::vector<SlotPose>& Slots() const { return slots_; }
+  [[nodiscard]] std::vector<BonePose>& Bones() {
+    Settle();
+    return bones_;
+  }
+  [[nodiscard]] const std::vector<BonePose>& Bones() const {
+    Settle();
+    return bones_;
+  }
+  [[nodiscard]] std::vector<SlotPose>& Slots() {
+    Settle();
+    return slots_;
+  }
+  [[nodiscard]] const std::vector<SlotPose>& Slots() const {
+    Settle();
+    return slots_;
+  }
   // An empty name hides the slot; a name no skin holds also shows nothing.
   void SetAttachment(int slot, std::string_view name);
 
   void SetToSetupPose();
   void UpdateWorldTransform();
+  // The pose of `animation` (of `owner`'s data) at `timeSeconds` over the setup pose, as
+  // SetToSetupPose, Animation::Apply and UpdateWorldTransform give it. It is worked out when the
+  // pose is next read or changed: players pose every frame, and headless battles never look.
+  void PoseFrom(const SkeletonData& owner, const Animation& animation, float timeSeconds);
 
  private:
   [[nodiscard]] const Attachment* Resolve(int slot, std::string_view name) const;
+  // Works out a pose left for later; a no-op when none is.
+  void Settle() const {
+    if (pendingAnimation_ != nullptr) SettleNow();
+  }
+  void SettleNow() const;
 
   std::shared_ptr<const SkeletonData> data_;
   const Skin* skin_ = nullptr;
@@ -65,6 +87,9 @@ class Skeleton final {
   float timeScale_ = 1.0F;
   std::vector<BonePose> bones_;
   std::vector<SlotPose> slots_;
+  // Set by PoseFrom only; it belongs to data_, which holds it until SetData drops it.
+  const Animation* pendingAnimation_ = nullptr;
+  float pendingSeconds_ = 0.0F;
 };
 
 }  // namespace stage

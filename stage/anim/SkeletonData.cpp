@@ -122,6 +122,10 @@ void SkeletonData::ParseAnimations(const Json& json) {
   for (const auto& [name, animation] : animations.items()) {
     animations_.push_back(Animation::Parse(name, animation, *this, source_));
   }
+  animationsByName_.resize(animations_.size());
+  for (std::size_t i = 0; i < animations_.size(); ++i) animationsByName_[i] = i;
+  std::stable_sort(animationsByName_.begin(), animationsByName_.end(),
+                   [&](std::size_t a, std::size_t b) { return animations_[a].Name() < animations_[b].Name(); });
 }
 
 int SkeletonData::FindBone(std::string_view name) const {
@@ -142,9 +146,11 @@ const Skin* SkeletonData::FindSkin(std::string_view name) const {
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-  const auto found = std::find_if(animations_.begin(), animations_.end(),
-                                  [&](const Animation& animation) { return animation.Name() == name; });
-  return found != animations_.end() ? &*found : nullptr;
+  const auto found =
+      std::lower_bound(animationsByName_.begin(), animationsByName_.end(), name,
+                       [&](std::size_t index, std::string_view wanted) { return animations_[index].Name() < wanted; });
+  if (found == animationsByName_.end() || animations_[*found].Name() != name) return nullptr;
+  return &animations_[*found];
 }
 
 float SkeletonData::DurationSeconds(std::string_view name) const {

@@ -91,6 +91,9 @@ class SkeletonData final {
   // The default skin comes first, present even when the file defines none.
   std::vector<Skin> skins_;
   std::vector<Animation> animations_;
+  // Indices into animations_ by name (the first of equal names first): units ask for their
+  // animations by name several times a step.
+  std::vector<std::size_t> animationsByName_;
   std::set<std::string, std::less<>> events_;
 };
 

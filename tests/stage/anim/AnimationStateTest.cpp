@@ -1,9 +1,12 @@
 // Playback of one track: completions at the end of every pass, events on every pass (also many
-// passes in one update), the play window and start offset, and handlers that change the track
-// from inside a notification.
+// passes in one update), the play window and start offset, handlers that change the track from
+// inside a notification, and the pose it leaves on a skeleton.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "AnimTestSupport.h"
@@ -185,6 +188,88 @@ TEST_F(AnimationStateTest, ApplyPosesFromTheCurrentEntry) {
   state_.Update(5.0F);
   state_.Apply(skeleton);
   EXPECT_FLOAT_EQ(skeleton.Bones()[1].rotationDegrees, 180.0F) << "a finished animation holds its last pose";
+}
+
+// What a pose is made of, exactly: a pose worked out later must not differ in the last bit.
+std::vector<std::string> PoseOf(const Skeleton& skeleton) {
+  std::vector<std::string> pose;
+  for (const BonePose& bone : skeleton.Bones()) {
+    const Affine2D& w = bone.world;
+    pose.push_back(fmt::format("{} {} {} {} {} | {} {} {} {} {} {}", bone.position.x, bone.position.y,
+                               bone.rotationDegrees, bone.scale.x, bone.scale.y, w.a, w.b, w.c, w.d, w.tx, w.ty));
+  }
+  for (const SlotPose& slot : skeleton.Slots()) {
+    pose.push_back(fmt::format("{} {} {} {} {} {}", slot.color.r, slot.color.g, slot.color.b, slot.color.a,
+                               slot.attachmentName, static_cast<const void*>(slot.attachment)));
+  }
+  return pose;
+}
+
+using PoseStep = std::function<void(Skeleton&, AnimationState&)>;
+
+PoseStep Play(float seconds) {
+  return [seconds](Skeleton& skeleton, AnimationState& state) {
+    state.Update(seconds);
+    state.Apply(skeleton);
+  };
+}
+
+struct LaterPoseCase {
+  const char* name;
+  std::vector<PoseStep> steps;
+  // The state plays an equal copy of the skeleton's data rather than the same one.
+  bool otherData = false;
+};
+
+// The skeleton works a pose out only when it is read or changed; read after every step instead,
+// the same steps must leave the same pose.
+TEST(AnimationStatePoseTest, PoseWorkedOutLaterIsThePoseWorkedOutAtOnce) {
+  const auto swapped = FixtureData();
+  const std::vector<LaterPoseCase> cases = {
+      {"posed", {Play(0.6F)}},
+      {"posed twice", {Play(0.3F), Play(0.3F)}},
+      {"track cleared",
+       {Play(0.6F),
+        [](Skeleton& s, AnimationState& a) {
+          a.ClearTracks();
+          a.Apply(s);
+        }}},
+      {"skin changed", {Play(0.6F), [](Skeleton& s, AnimationState&) { s.SetSkin("Enemy"); }}},
+      {"slot changed", {Play(0.6F), [](Skeleton& s, AnimationState&) { s.SetAttachment(1, "fist"); }}},
+      {"bone moved",
+       {Play(0.6F),
+        [](Skeleton& s, AnimationState&) {
+          s.Bones()[1].rotationDegrees = 10.0F;
+          s.UpdateWorldTransform();
+        }}},
+      {"set up again", {Play(0.6F), [](Skeleton& s, AnimationState&) { s.SetToSetupPose(); }}},
+      {"data swapped", {Play(0.6F), [swapped](Skeleton& s, AnimationState&) { s.SetData(swapped); }}},
+      {"another data's animation", {Play(0.6F)}, true},
+  };
+  for (const LaterPoseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto data = FixtureData();
+    std::vector<std::string> poses[2];
+    for (const bool readEachStep : {false, true}) {
+      Skeleton skeleton(data);
+      AnimationState state(c.otherData ? FixtureData() : data);
+      state.SetAnimation("Poses", false);
+      for (const PoseStep& step : c.steps) {
+        step(skeleton, state);
+        if (readEachStep) (void)skeleton.Bones();
+      }
+      poses[readEachStep ? 1 : 0] = PoseOf(skeleton);
+    }
+    EXPECT_EQ(poses[0], poses[1]);
+  }
+  // And the pose is the animation's: the arm keyed at 0.6 s over its setup pose.
+  const auto data = FixtureData();
+  Skeleton skeleton(data);
+  AnimationState state(data);
+  state.SetAnimation("Poses", false);
+  Play(0.6F)(skeleton, state);
+  EXPECT_NEAR(skeleton.Bones()[1].rotationDegrees, 144.0F, 1e-3F);
+  EXPECT_EQ(skeleton.Slots()[1].attachmentName, "open");
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ TEST(SkeletonDataTest, ReadsBonesSlotsSkinsAndAnimations) {
   EXPECT_TRUE(data->HasEvent("hit"));
   ASSERT_NE(data->FindAnimation("Victory"), nullptr);
   EXPECT_EQ(data->FindAnimation("Victory")->Events().size(), 3U);
+  // Found by name whatever the order of the file; a near miss finds nothing.
+  for (const Animation& animation : data->Animations()) EXPECT_EQ(data->FindAnimation(animation.Name()), &animation);
+  for (const char* missing : {"", "A", "Attack2", "Idl", "Idle ", "Zzz"})
+    EXPECT_EQ(data->FindAnimation(missing), nullptr);
 }
 
 class SkeletonDataCacheTest : public ::testing::Test {
