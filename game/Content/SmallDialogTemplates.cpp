@@ -1,18 +1,14 @@
 #include "Content/SmallDialogTemplates.h"
 
 #include <array>
-#include <utility>
 
 #include "Content/Dialogs/DialogTemplates.h"
-#include "stage/core/Templates.h"
+#include "Content/Dialogs/TemplateTable.h"
 
 namespace Content {
 namespace {
 
-using Builder = void (*)(stage::Object&);
-
-constexpr std::array<std::pair<const char*, Builder>, 6> kTemplates{{
-    {kButtonCustomTemplate, &Dialogs::BuildButtonCustom},
+constexpr std::array<Dialogs::TemplateEntry, 5> kDialogs{{
     {kDialogRateTemplate, &Dialogs::BuildDialogRate},
     {kDialogCustomTemplate, &Dialogs::BuildDialogCustom},
     {kDialogNotEnoughTemplate, &Dialogs::BuildDialogNotEnough},
@@ -20,19 +16,18 @@ constexpr std::array<std::pair<const char*, Builder>, 6> kTemplates{{
     {kDialogLockScreenTemplate, &Dialogs::BuildDialogLockScreen},
 }};
 
+// Reached through the custom dialog, not in the dialog list.
+constexpr std::array<Dialogs::TemplateEntry, 1> kParts{{
+    {kButtonCustomTemplate, &Dialogs::BuildButtonCustom},
+}};
+
 }  // namespace
 
 void RegisterSmallDialogTemplates() {
-  for (const auto& [path, builder] : kTemplates) stage::Templates::Register(path, builder);
+  Dialogs::RegisterTemplates(kDialogs);
+  Dialogs::RegisterTemplates(kParts);
 }
 
-std::vector<stage::Handle<const stage::Object>> SmallDialogTemplates() {
-  std::vector<stage::Handle<const stage::Object>> templates;
-  for (const char* path : {kDialogRateTemplate, kDialogCustomTemplate, kDialogNotEnoughTemplate, kDialogWaitingTemplate,
-                           kDialogLockScreenTemplate}) {
-    templates.emplace_back(stage::Templates::Load(path));
-  }
-  return templates;
-}
+std::vector<stage::Handle<const stage::Object>> SmallDialogTemplates() { return Dialogs::LoadTemplates(kDialogs); }
 
 }  // namespace Content

@@ -4,18 +4,13 @@
 #include <utility>
 
 #include "Content/Dialogs/DialogKit.h"
+#include "Content/Dialogs/TemplateTable.h"
 #include "Content/Menu/MenuArt.h"
-#include "stage/core/Templates.h"
 
 namespace Content::Dialogs {
 namespace {
 
-struct BattleTemplate {
-  const char* path;
-  void (*builder)(stage::Object&);
-};
-
-constexpr std::array<BattleTemplate, 5> kBattleTemplates{{
+constexpr std::array<TemplateEntry, 5> kBattleTemplates{{
     {"Prefabs/Dialogs/DialogVictory", &BuildDialogVictory},
     {"Prefabs/Dialogs/DialogDefeated", &BuildDialogDefeated},
     {"Prefabs/Dialogs/DialogVictoryAnim", &BuildDialogVictoryAnim},
@@ -33,15 +28,8 @@ stage::Text& RewardPlate(stage::Object& parent, std::string name, const std::str
                     {{place.size.x - iconSize - 12.0F, place.size.y}, {iconSize * 0.5F + 3.0F, 0.0F}});
 }
 
-void RegisterBattleDialogTemplates() {
-  for (const BattleTemplate& entry : kBattleTemplates) stage::Templates::Register(entry.path, entry.builder);
-}
+void RegisterBattleDialogTemplates() { RegisterTemplates(kBattleTemplates); }
 
-std::vector<stage::Handle<const stage::Object>> BattleDialogTemplates() {
-  std::vector<stage::Handle<const stage::Object>> templates;
-  templates.reserve(kBattleTemplates.size());
-  for (const BattleTemplate& entry : kBattleTemplates) templates.emplace_back(stage::Templates::Load(entry.path));
-  return templates;
-}
+std::vector<stage::Handle<const stage::Object>> BattleDialogTemplates() { return LoadTemplates(kBattleTemplates); }
 
 }  // namespace Content::Dialogs

@@ -2,18 +2,13 @@
 
 #include <array>
 
-#include "stage/core/Templates.h"
+#include "Content/Dialogs/TemplateTable.h"
 
 namespace Content::Dialogs {
 namespace {
 
-struct InBattleTemplate {
-  const char* path;
-  void (*builder)(stage::Object&);
-};
-
 // Sized by its entries: a new dialog is one more line.
-constexpr auto kInBattleTemplates = std::to_array<InBattleTemplate>({
+constexpr auto kInBattleTemplates = std::to_array<TemplateEntry>({
     {"Prefabs/Dialogs/DialogBeginGame", &BuildDialogBeginGame},
     {"Prefabs/Dialogs/DialogBeginGamePvP", &BuildDialogBeginGamePvP},
     {"Prefabs/Dialogs/DialogPause", &BuildDialogPause},
@@ -26,15 +21,8 @@ constexpr auto kInBattleTemplates = std::to_array<InBattleTemplate>({
 
 }  // namespace
 
-void RegisterInBattleDialogTemplates() {
-  for (const InBattleTemplate& entry : kInBattleTemplates) stage::Templates::Register(entry.path, entry.builder);
-}
+void RegisterInBattleDialogTemplates() { RegisterTemplates(kInBattleTemplates); }
 
-std::vector<stage::Handle<const stage::Object>> InBattleDialogTemplates() {
-  std::vector<stage::Handle<const stage::Object>> templates;
-  templates.reserve(kInBattleTemplates.size());
-  for (const InBattleTemplate& entry : kInBattleTemplates) templates.emplace_back(stage::Templates::Load(entry.path));
-  return templates;
-}
+std::vector<stage::Handle<const stage::Object>> InBattleDialogTemplates() { return LoadTemplates(kInBattleTemplates); }
 
 }  // namespace Content::Dialogs

@@ -2,17 +2,12 @@
 
 #include <array>
 
-#include "stage/core/Templates.h"
+#include "Content/Dialogs/TemplateTable.h"
 
 namespace Content::Dialogs {
 namespace {
 
-struct GiftTemplate {
-  const char* path;
-  void (*builder)(stage::Object&);
-};
-
-constexpr std::array<GiftTemplate, 3> kGiftTemplates{{
+constexpr std::array<TemplateEntry, 3> kGiftTemplates{{
     {"Prefabs/Dialogs/DialogSubscriptionGift", &BuildDialogSubscriptionGift},
     {"Prefabs/Dialogs/DialogSubscriptionDouble", &BuildDialogSubscriptionDouble},
     {"Prefabs/Dialogs/DialogHourlyReward", &BuildDialogHourlyReward},
@@ -20,15 +15,8 @@ constexpr std::array<GiftTemplate, 3> kGiftTemplates{{
 
 }  // namespace
 
-void RegisterGiftDialogTemplates() {
-  for (const GiftTemplate& entry : kGiftTemplates) stage::Templates::Register(entry.path, entry.builder);
-}
+void RegisterGiftDialogTemplates() { RegisterTemplates(kGiftTemplates); }
 
-std::vector<stage::Handle<const stage::Object>> GiftDialogTemplates() {
-  std::vector<stage::Handle<const stage::Object>> templates;
-  templates.reserve(kGiftTemplates.size());
-  for (const GiftTemplate& entry : kGiftTemplates) templates.emplace_back(stage::Templates::Load(entry.path));
-  return templates;
-}
+std::vector<stage::Handle<const stage::Object>> GiftDialogTemplates() { return LoadTemplates(kGiftTemplates); }
 
 }  // namespace Content::Dialogs

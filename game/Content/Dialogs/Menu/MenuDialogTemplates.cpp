@@ -1,19 +1,13 @@
 #include "Content/Dialogs/Menu/MenuDialogTemplates.h"
 
 #include <array>
-#include <utility>
 
-#include "stage/core/Templates.h"
+#include "Content/Dialogs/TemplateTable.h"
 
 namespace Content::Dialogs {
 namespace {
 
-struct MenuTemplate {
-  const char* path;
-  void (*builder)(stage::Object&);
-};
-
-constexpr std::array<MenuTemplate, 5> kMenuTemplates{{
+constexpr std::array<TemplateEntry, 5> kMenuTemplates{{
     {"Prefabs/Dialogs/DialogLangue", &BuildDialogLangue},
     {"Prefabs/Dialogs/DialogSettings", &BuildDialogSettings},
     {"Prefabs/Dialogs/DialogWatchMore", &BuildDialogWatchMore},
@@ -23,15 +17,8 @@ constexpr std::array<MenuTemplate, 5> kMenuTemplates{{
 
 }  // namespace
 
-void RegisterMenuDialogTemplates() {
-  for (const MenuTemplate& entry : kMenuTemplates) stage::Templates::Register(entry.path, entry.builder);
-}
+void RegisterMenuDialogTemplates() { RegisterTemplates(kMenuTemplates); }
 
-std::vector<stage::Handle<const stage::Object>> MenuDialogTemplates() {
-  std::vector<stage::Handle<const stage::Object>> templates;
-  templates.reserve(kMenuTemplates.size());
-  for (const MenuTemplate& entry : kMenuTemplates) templates.emplace_back(stage::Templates::Load(entry.path));
-  return templates;
-}
+std::vector<stage::Handle<const stage::Object>> MenuDialogTemplates() { return LoadTemplates(kMenuTemplates); }
 
 }  // namespace Content::Dialogs
