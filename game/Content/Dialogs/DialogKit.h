@@ -25,6 +25,9 @@ using Art::Place;
 inline constexpr stage::Color kButtonGreen{0.36F, 0.74F, 0.30F, 1.0F};
 inline constexpr stage::Color kButtonRed{0.86F, 0.27F, 0.22F, 1.0F};
 inline constexpr stage::Color kMuted{0.55F, 0.50F, 0.44F, 1.0F};
+// The offers paid with gems and those paid by watching a video.
+inline constexpr stage::Color kGemBlue{0.30F, 0.62F, 0.95F, 1.0F};
+inline constexpr stage::Color kVideoGold{0.98F, 0.74F, 0.20F, 1.0F};
 
 // Spreads the root over its canvas and gives it the group the dialog fades.
 stage::CanvasGroup& DialogRoot(stage::Object& root);

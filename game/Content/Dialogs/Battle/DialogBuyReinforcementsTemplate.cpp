@@ -17,8 +17,6 @@ using Engine::Entities::EntityType;
 
 constexpr stage::Vector2 kWindow{700.0F, 500.0F};
 constexpr stage::Vector2 kChoice{250.0F, 96.0F};
-constexpr stage::Color kGemBlue{0.30F, 0.62F, 0.95F, 1.0F};
-constexpr stage::Color kVideoGold{0.98F, 0.74F, 0.20F, 1.0F};
 
 }  // namespace
 

@@ -20,8 +20,6 @@ using Varnhold::Dialog::DefeatedButton;
 constexpr stage::Vector2 kWindow{980.0F, 580.0F};
 constexpr stage::Vector2 kCard{220.0F, 300.0F};
 constexpr stage::Color kCardColor{0.88F, 0.80F, 0.64F, 1.0F};
-constexpr stage::Color kGemBlue{0.30F, 0.62F, 0.95F, 1.0F};
-constexpr stage::Color kVideoGold{0.98F, 0.74F, 0.20F, 1.0F};
 constexpr stage::Color kUpgradeBlue{0.36F, 0.56F, 0.92F, 1.0F};
 
 DefeatedButton& Offer(stage::Object& window, DefeatBonus bonus, EntityType figure, float x) {

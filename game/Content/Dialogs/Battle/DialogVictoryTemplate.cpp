@@ -11,7 +11,6 @@ namespace Content::Dialogs {
 namespace {
 
 constexpr stage::Vector2 kWindow{760.0F, 580.0F};
-constexpr stage::Color kVideoGreen{0.98F, 0.74F, 0.20F, 1.0F};
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void DressDialogVictory(stage::Object& root, Varnhold::Dialog::DialogVictory& di
 
   // The video button: a video badge, then the doubled coins and stars.
   const stage::Vector2 video{560.0F, 96.0F};
-  stage::Button& ads = PillButton(window, "ButtonAds", "", kVideoGreen, {video, {0.0F, -50.0F}});
+  stage::Button& ads = PillButton(window, "ButtonAds", "", kVideoGold, {video, {0.0F, -50.0F}});
   stage::Object& adsObject = ads.GetObject();
   Menu::IconImage(adsObject, "Video", Battle::kVideoIcon, {{72.0F, 72.0F}, {-video.x * 0.5F + 52.0F, 0.0F}});
   Art::Label(adsObject, "Double", "x2", 40, Art::kInk, {{80.0F, 80.0F}, {-video.x * 0.5F + 128.0F, 0.0F}});
