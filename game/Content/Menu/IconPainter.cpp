@@ -86,6 +86,11 @@ IconShape Star(Vector2 centre, float outerRadius, float innerRadius, const stage
   return Polygon(std::move(points), color);
 }
 
+Icon With(Icon base, std::vector<IconShape> more) {
+  for (auto& shape : more) base.push_back(std::move(shape));
+  return base;
+}
+
 stage::Color IconColor(const Icon& icon, Vector2 point, float pixel) {
   stage::Color result = stage::Color::Clear;
   for (const IconShape& shape : icon) {

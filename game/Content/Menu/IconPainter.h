@@ -34,6 +34,9 @@ IconShape Box(stage::Vector2 centre, stage::Vector2 halfSize, float cornerRadius
 // A five-pointed star, point up.
 IconShape Star(stage::Vector2 centre, float outerRadius, float innerRadius, const stage::Color& color);
 
+// `base` with `more` painted over it.
+[[nodiscard]] Icon With(Icon base, std::vector<IconShape> more);
+
 // The colour of the icon at a point of its unit canvas; clear where no shape lies.
 [[nodiscard]] stage::Color IconColor(const Icon& icon, stage::Vector2 point, float pixel);
 
@@ -52,4 +55,5 @@ using Menu::Icon;
 using Menu::Polygon;
 using Menu::Ring;
 using Menu::Star;
+using Menu::With;
 }  // namespace Content::Menu::Shapes

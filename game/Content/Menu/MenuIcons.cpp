@@ -30,11 +30,6 @@ Icon Badge(const Color& color) {
           Disc({0.5F, 0.42F}, 0.34F, Color{1.0F, 1.0F, 1.0F, 0.12F})};
 }
 
-Icon With(Icon base, std::vector<IconShape> more) {
-  for (auto& shape : more) base.push_back(std::move(shape));
-  return base;
-}
-
 // A weapon along a diagonal, outlined: a shaft and a head polygon.
 std::vector<IconShape> Spear(const Color& shaft, const Color& head) {
   return {Capsule({0.24F, 0.78F}, {0.70F, 0.32F}, 0.11F, kOutline),

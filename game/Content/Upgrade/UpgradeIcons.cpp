@@ -19,11 +19,6 @@ using namespace Menu::Palette;  // NOLINT: the shared icon colours
 // What a skill does, which decides its emblem.
 enum class Emblem { Health, Gold, Damage, Tower, Bag, Dig, Move, Time, Shield, Magic };
 
-Icon With(Icon base, const std::vector<Menu::IconShape>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 Icon Badge(const Color& color) { return {Disc({0.5F, 0.5F}, 0.47F, kOutline), Disc({0.5F, 0.5F}, 0.43F, color)}; }
 
 Icon EmblemArt(Emblem emblem) {
