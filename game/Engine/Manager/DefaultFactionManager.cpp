@@ -78,11 +78,17 @@ std::pair<int, Entity*> DefaultFactionManager::GetNearestEnemyInRange(stage::Vec
     return {static_cast<int>(group.size()), group[static_cast<std::size_t>(pick)]};
   }
   if (anyOutOfRange) {
-    for (const auto& [faction, at] : side) {
-      if (DistanceXY::DistancePower2(*at, position) < range * range) continue;
-      // Someone waiting in the base area keeps the statue from being the target. The tests only
-      // read, so the cheapest go first.
-      if (faction->Receiver() != ReceiverType::Statue && faction->IsInBaseArea() && Targetable(faction)) {
+    // Someone waiting in the base area keeps the statue from being the target. Any one will do,
+    // so whoever did last time is asked first; the tests only read, so the cheapest go first.
+    const auto waits = [&](const SideEntry& entry) {
+      return !(DistanceXY::DistancePower2(*entry.position, position) < range * range) &&
+             entry.faction->Receiver() != ReceiverType::Statue && entry.faction->IsInBaseArea() &&
+             Targetable(entry.faction);
+    };
+    if (waiting_ < side.size() && waits(side[waiting_])) return {0, nullptr};
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      if (i != waiting_ && waits(side[i])) {
+        waiting_ = i;
         return {0, nullptr};
       }
     }

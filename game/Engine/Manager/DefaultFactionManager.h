@@ -60,6 +60,8 @@ class DefaultFactionManager final : public IFactionManager {
   Entities::FactionType factionType_;
   mutable std::vector<SideEntry> side_;
   mutable std::optional<SideStamp> sideStamp_;
+  // Where in the side list a unit last waited in its base area: a hint, tested again before use.
+  mutable std::size_t waiting_ = 0;
 };
 
 }  // namespace Engine::Manager

@@ -102,6 +102,18 @@ TEST_F(DefaultFactionManagerTest, AnEnemyWaitingInItsBaseAreaOutOfRangeGivesZero
   EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{0, nullptr}));
 }
 
+// Whoever waited in the last search may have died or walked out of the base area since.
+TEST_F(DefaultFactionManagerTest, EachSearchAsksAgainWhoWaitsInTheBaseArea) {
+  Unit statue = Enemy("Statue", {3, 0, 0}, ReceiverType::Statue, EntityType::Statue);
+  Unit first = Enemy("First", {10, 0, 0});
+  Unit second = Enemy("Second", {12, 0, 0});
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{0, nullptr}));
+  first.entity->KillMe();
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{0, nullptr}));
+  second.entity->GetObject().GetTransform().SetLocalPosition({3, -4.5F, 0});
+  EXPECT_EQ(Target(), (std::pair<int, Entities::Entity*>{1, statue.entity}));
+}
+
 TEST_F(DefaultFactionManagerTest, OnlyALiveReceiverOfTheSideWaitsInItsBaseArea) {
   Unit statue = Enemy("Statue", {3, 0, 0}, ReceiverType::Statue, EntityType::Statue);
   Unit dead = Enemy("Dead", {10, 0, 0});
