@@ -14,8 +14,10 @@ Entities::FactionType PointComponent::GetFactionType() const {
 }
 
 int PointComponent::GetPoint() const {
-  const Health* health = GetObject().GetComponent<Health>();
-  const Shootable* shootable = GetObject().GetComponent<Shootable>();
+  if (health_ == nullptr) health_ = GetObject().GetComponent<Health>();
+  if (shootable_ == nullptr) shootable_ = GetObject().GetComponent<Shootable>();
+  const Health* health = health_;
+  const Shootable* shootable = shootable_;
   const int healthPoints = health != nullptr ? static_cast<int>(health->GetCurrentHealth()) : 0;
   const int blowPoints =
       shootable != nullptr && !shootable->Amount.empty()

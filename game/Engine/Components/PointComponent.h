@@ -8,10 +8,16 @@
 namespace Engine::Components {
 
 class FactionComponent;
+class Health;
+class Shootable;
 
 class PointComponent final : public stage::ComponentOf<PointComponent, EntityComponent> {
  public:
   static constexpr const char* kTypeName = "PointComponent";
+
+  PointComponent() = default;
+  // A copy finds the components of its own object.
+  PointComponent(const PointComponent& other) : ComponentOf(other) {}
 
   // Unknown without a FactionComponent on the object.
   [[nodiscard]] Entities::FactionType GetFactionType() const;
@@ -25,6 +31,10 @@ class PointComponent final : public stage::ComponentOf<PointComponent, EntityCom
  private:
   // On the same object, so it lives as long as this component.
   FactionComponent* faction_ = nullptr;
+  // The level manager asks every unit each step. Components are only ever added to an object,
+  // so the first of a kind, once found, stays the one a lookup gives.
+  mutable const Health* health_ = nullptr;
+  mutable const Shootable* shootable_ = nullptr;
 };
 
 }  // namespace Engine::Components

@@ -13,11 +13,13 @@ class PointComponentTest : public UnitTest {};
 TEST_F(PointComponentTest, StrengthIsHealthLeftPlusTheStrongestBlowEachTruncated) {
   Unit fighter = MakeUnit({.name = "Fighter"});
   fighter.health->TakeDamage(0.3F);
+  const auto* points = fighter.entity->GetObject().GetComponent<Components::PointComponent>();
+  // Asked before the weapon comes: the weapon counts from when it is there.
+  EXPECT_EQ(points->GetPoint(), 99);
   auto& shootable = fighter.entity->GetObject().AddComponent<Components::Shootable>();
   shootable.Amount = {5.0F, 12.0F};
   shootable.SkillDamage = 1.0F;
   shootable.BoostDamage = 2.0F;
-  const auto* points = fighter.entity->GetObject().GetComponent<Components::PointComponent>();
   EXPECT_EQ(points->GetPoint(), 99 + 26);
   shootable.Amount.clear();
   EXPECT_EQ(points->GetPoint(), 99);
