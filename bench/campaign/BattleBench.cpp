@@ -55,6 +55,10 @@ void BM_BattleFrameWith60UnitsASide(benchmark::State& state) {
     (void)view->CreateInstantNewEntity(EntityType::Sword, FactionType::Ally, "", std::nullopt);
     (void)view->CreateInstantNewEntity(EntityType::Sword, FactionType::Enemy, "", std::nullopt);
   }
+  if (game.quiet.Sink().Contains("has no skeleton")) {
+    state.SkipWithError("the units have no skeletons (build generated_skeletons)");
+    return;
+  }
   scene->OnAttackButtonClicked();
   view->EnemyAttack();
   stage::PhysicsWorld2D* physics = stage::PhysicsWorld2D::Of(view->GetObject());
