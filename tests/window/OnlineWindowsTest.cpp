@@ -51,7 +51,8 @@ bool NameQuestionShows(const Frame& frame) { return NameField(frame) && DialogBu
 
 // The battle screen's attack order: the crossed steel swords in the bottom right corner.
 std::optional<Box> AttackOrder(const Frame& frame) {
-  const auto swords = frame.LargestPatch(kSteel, {frame.Width() * 3 / 4, frame.Height() * 3 / 4, frame.Width() / 4, frame.Height() / 4});
+  const auto swords = frame.LargestPatch(
+      kSteel, {frame.Width() * 3 / 4, frame.Height() * 3 / 4, frame.Width() / 4, frame.Height() / 4});
   if (!swords || swords->w < 30) return std::nullopt;
   return swords;
 }
@@ -117,10 +118,12 @@ class OnlineWindowsTest : public ::testing::Test {
       EXPECT_TRUE(first.WaitFor("tutorial welcome", TapToContinueShows, seconds(120))) << first.Failure();
       EXPECT_EQ(first.Quit(), 0);
     }
-    auto game = std::make_unique<GameWindow>(GameWindowDefinition{display.Name(), data, shotDirectory_, player + "-", arguments});
+    auto game = std::make_unique<GameWindow>(
+        GameWindowDefinition{display.Name(), data, shotDirectory_, player + "-", arguments});
     EXPECT_TRUE(game->Open(seconds(60))) << game->Failure();
     game->Move(leftPx, 0);
-    auto frame = game->WaitFor("main menu", [](const Frame& f) { return MainMenuShows(f) || HasCloseButton(f); }, seconds(120));
+    auto frame = game->WaitFor(
+        "main menu", [](const Frame& f) { return MainMenuShows(f) || HasCloseButton(f); }, seconds(120));
     EXPECT_TRUE(frame) << game->Failure();
     if (frame && HasCloseButton(*frame)) {
       EXPECT_TRUE(game->TapUntil(*CloseButton(*frame), HasCloseButton, "main menu", MainMenuShows, seconds(30)))
@@ -146,9 +149,15 @@ TEST_F(OnlineWindowsTest, TwoPlayersMeetInTheLobbyAndPlayTheOnlineBattleToItsRes
     games.push_back(OpenAtMainMenu(display, player, static_cast<int>(games.size()) * kWidthPx));
     ASSERT_FALSE(HasFatalFailure());
     GameWindow& game = *games.back();
-    const auto online = game.Capture().LargestPatch(kSteel, {kWidthPx / 2, 0, kWidthPx / 2, kHeightPx});
-    ASSERT_TRUE(online) << "the main menu's online button";
-    auto frame = game.TapUntil(*online, MainMenuShows, "lobby's name question", NameQuestionShows, seconds(60));
+    // The menu's buttons may still be coming in when the menu is first seen.
+    const auto onlineButton = [](const Frame& f) {
+      return f.LargestPatch(kSteel, {kWidthPx / 2, 0, kWidthPx / 2, kHeightPx});
+    };
+    const auto menu = game.WaitFor(
+        "the main menu's online button", [&](const Frame& f) { return onlineButton(f).has_value(); }, seconds(30));
+    ASSERT_TRUE(menu) << game.Failure();
+    auto frame =
+        game.TapUntil(*onlineButton(*menu), MainMenuShows, "lobby's name question", NameQuestionShows, seconds(60));
     ASSERT_TRUE(frame) << game.Failure();
     game.TapCenterOf(*NameField(*frame));
     ASSERT_TRUE(game.Watch(seconds(1))) << game.Failure();
@@ -160,7 +169,8 @@ TEST_F(OnlineWindowsTest, TwoPlayersMeetInTheLobbyAndPlayTheOnlineBattleToItsRes
   }
   // The lobby looks for an opponent (or has found one), then both go into the battle.
   for (auto& game : games) {
-    auto frame = game->WaitFor("lobby", [](const Frame& f) { return BattleShows(f) || ParchmentWindow(f); }, seconds(90));
+    auto frame = game->WaitFor(
+        "lobby", [](const Frame& f) { return BattleShows(f) || ParchmentWindow(f); }, seconds(90));
     ASSERT_TRUE(frame) << game->Failure();
     ASSERT_TRUE(game->Shoot(*frame, "2-lobby")) << game->Failure();
   }
@@ -190,7 +200,8 @@ TEST_F(OnlineWindowsTest, TwoPlayersMeetInTheLobbyAndPlayTheOnlineBattleToItsRes
     if (std::chrono::steady_clock::now() > deadline) {
       (void)ann.Shoot(annSees, "failed-battle");
       (void)bob.Shoot(bobSees, "failed-battle");
-      FAIL() << "the battle did not end within 300 s; the last pictures are ann-failed-battle.png and bob-failed-battle.png";
+      FAIL() << "the battle did not end within 300 s; the last pictures are ann-failed-battle.png and "
+                "bob-failed-battle.png";
     }
     ann.TapCenterOf(*sword);
     if (round % 5 == 0) ann.TapCenterOf(*attack);
